@@ -1,0 +1,41 @@
+// File access by UTF-8 path. On Windows paths are converted to UTF-16 and
+// opened with the wide calls, so folders with non-ASCII names work.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace tn {
+
+// fopen with a UTF-8 path; mode as for fopen ("rb", "wb", ...).
+std::FILE* openFile(const std::string& path, const char* mode);
+
+// Any file-system object at the path (only its attributes are queried).
+bool pathExists(const std::string& path);
+
+// One level of folder creation; false when it fails (an existing folder
+// also gives false, callers that do not care ignore the result).
+bool makeFolder(const std::string& path);
+
+bool removeFile(const std::string& path);
+
+// Moves from over to, replacing an existing to, in one step that a crash or
+// a full disk cannot leave half done.
+bool replaceFile(const std::string& from, const std::string& to);
+
+// Reads a whole file; false when it cannot be opened or read completely.
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& out);
+
+// Writes bytes to a temporary file beside path, then replaces path with it.
+// On any failure the old file stays untouched and the temporary is removed.
+bool writeFileAtomically(const std::string& path, const void* data, size_t size);
+
+// Value of an environment variable as UTF-8; false when unset.
+bool getEnvironment(const char* name, std::string& value);
+
+// Full path of the running program as UTF-8.
+std::string executablePath();
+
+}  // namespace tn

@@ -1,0 +1,69 @@
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <cwchar>
+
+#include "runtime/file_io.h"
+#include "runtime/win32/text_win32.h"
+
+namespace tn {
+
+std::wstring widen(const std::string& utf8) {
+    if (utf8.empty()) return std::wstring();
+    int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring out(static_cast<size_t>(n > 0 ? n : 0), L'\0');
+    if (n > 0) MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
+    return out;
+}
+
+std::string narrow(const std::wstring& utf16) {
+    if (utf16.empty()) return std::string();
+    int n = WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), nullptr, 0, nullptr,
+                                nullptr);
+    std::string out(static_cast<size_t>(n > 0 ? n : 0), '\0');
+    if (n > 0)
+        WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), out.data(), n, nullptr,
+                            nullptr);
+    return out;
+}
+
+std::string narrow(const wchar_t* utf16) { return utf16 ? narrow(std::wstring(utf16)) : std::string(); }
+
+std::FILE* openFile(const std::string& path, const char* mode) {
+    std::wstring wmode(mode, mode + std::strlen(mode));
+    return _wfopen(widen(path).c_str(), wmode.c_str());
+}
+
+bool pathExists(const std::string& path) {
+    return GetFileAttributesW(widen(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool makeFolder(const std::string& path) { return CreateDirectoryW(widen(path).c_str(), nullptr) != 0; }
+
+bool removeFile(const std::string& path) { return DeleteFileW(widen(path).c_str()) != 0; }
+
+bool replaceFile(const std::string& from, const std::string& to) {
+    return MoveFileExW(widen(from).c_str(), widen(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
+           0;
+}
+
+bool getEnvironment(const char* name, std::string& value) {
+    std::wstring wname(name, name + std::strlen(name));
+    DWORD n = GetEnvironmentVariableW(wname.c_str(), nullptr, 0);
+    if (n == 0) return false;
+    std::wstring buf(n, L'\0');
+    DWORD got = GetEnvironmentVariableW(wname.c_str(), buf.data(), n);
+    buf.resize(got);
+    value = narrow(buf);
+    return true;
+}
+
+std::string executablePath() {
+    wchar_t buf[MAX_PATH + 1];
+    DWORD n = GetModuleFileNameW(nullptr, buf, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return std::string();
+    return narrow(std::wstring(buf, n));
+}
+
+}  // namespace tn

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs every test: the layout check, the native build with ASan/UBSan, the
+# libFuzzer harnesses for a few seconds each, and the Windows build under Wine.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+bash scripts/setup.sh
+bash scripts/check_layout.sh
+
+jobs=$(nproc)
+build=${TN_BUILD_DIR:-$root/build}
+
+echo "== native build (ASan + UBSan)"
+cmake -S . -B "$build/native" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTN_SANITIZE=ON >/dev/null
+cmake --build "$build/native" -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir "$build/native" -j "$jobs" --output-on-failure -LE fuzz
+
+echo "== fuzz harnesses"
+CC=clang CXX=clang++ cmake -S . -B "$build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTN_FUZZ=ON >/dev/null
+cmake --build "$build/fuzz" -j "$jobs" --target fuzzers
+ctest --test-dir "$build/fuzz" -j "$jobs" --output-on-failure -L fuzz
+
+echo "== Windows build under Wine"
+cmake -S . -B "$build/windows" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+  -DTN_NATIVE_BUILD_DIR="$build/native" >/dev/null
+cmake --build "$build/windows" -j "$jobs"
+source scripts/wine_env.sh "$build/windows"
+status=0
+ctest --test-dir "$build/windows" -j "$jobs" --output-on-failure || status=$?
+wine_stop
+exit $status
