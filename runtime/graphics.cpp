@@ -14,12 +14,16 @@ constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr int32_t kHeight = 320;
 
 // (s * a + d * (255 - a)) / 255 per colour channel; the result is opaque.
+// Red and blue go through one 32-bit word, 16 bits a channel (each sum is at
+// most 255 * 255), and x / 255 is (x + 1 + (x >> 8)) >> 8, which is exact for
+// every x up to 255 * 255.
 inline uint32_t blend(uint32_t s, uint32_t a, uint32_t d) {
     uint32_t na = 255u - a;
-    uint32_t r = (((s >> 16) & 0xFFu) * a + ((d >> 16) & 0xFFu) * na) / 255u;
-    uint32_t g = (((s >> 8) & 0xFFu) * a + ((d >> 8) & 0xFFu) * na) / 255u;
-    uint32_t b = ((s & 0xFFu) * a + (d & 0xFFu) * na) / 255u;
-    return 0xFF000000u | (r << 16) | (g << 8) | b;
+    uint32_t rb = (s & 0x00FF00FFu) * a + (d & 0x00FF00FFu) * na;
+    uint32_t g = ((s >> 8) & 0xFFu) * a + ((d >> 8) & 0xFFu) * na;
+    rb = ((rb + 0x00010001u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    g = (g + 1u + (g >> 8)) >> 8;
+    return 0xFF000000u | rb | (g << 8);
 }
 
 // Alpha 255 replaces, 0 leaves, anything else blends.
@@ -45,6 +49,30 @@ inline void applyAnchor(int32_t anchor, int32_t w, int32_t h, int32_t& x, int32_
     } else if (anchor & BOTTOM) {
         y -= h;
     }
+}
+
+// Transfers n image pixels to d[0 .. n - 1], reading s[0], s[Step], s[2 * Step] ...
+// Blocks of eight that are wholly opaque are copied and wholly transparent
+// ones skipped, which is most of a sprite; the rest goes pixel by pixel.
+template <int Step>
+inline void transferRow(uint32_t* d, const uint32_t* s, int64_t n) {
+    int64_t k = 0;
+    for (; k + 8 <= n; k += 8) {
+        uint32_t block[8];
+        uint32_t all = 0xFFFFFFFFu;
+        uint32_t any = 0u;
+        for (int j = 0; j < 8; ++j) {
+            block[j] = s[Step * (k + j)];
+            all &= block[j];
+            any |= block[j];
+        }
+        if ((all >> 24) == 255u) {
+            std::memcpy(d + k, block, sizeof block);
+        } else if ((any >> 24) != 0u) {
+            for (int j = 0; j < 8; ++j) transfer(d[k + j], block[j]);
+        }
+    }
+    for (; k < n; ++k) transfer(d[k], s[Step * k]);
 }
 
 inline void put16(uint8_t* p, uint32_t v) {
@@ -99,8 +127,9 @@ void Graphics::fillRect(int32_t x, int32_t y, int32_t w, int32_t h) {
     int64_t y0 = std::max<int64_t>(top, clipTop);
     int64_t y1 = std::min<int64_t>(top + h, clipBottom);
     if (x0 >= x1 || y0 >= y1) return;
+    const uint32_t c = colour;  // a local, so the stores cannot be taken to change it
     uint32_t* row = pixels.data() + y0 * width;
-    for (int64_t j = y0; j < y1; ++j, row += width) std::fill(row + x0, row + x1, colour);
+    for (int64_t j = y0; j < y1; ++j, row += width) std::fill(row + x0, row + x1, c);
 }
 
 void Graphics::drawRect(int32_t x, int32_t y, int32_t w, int32_t h) {
@@ -141,7 +170,8 @@ void Graphics::drawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 
 void Graphics::fillOval(int32_t x, int32_t y, int32_t w, int32_t h) {
     if (w <= 0 || h <= 0) return;
-    uint32_t a = colour >> 24;
+    const uint32_t c = colour;
+    const uint32_t a = c >> 24;
     if (a == 0u) return;
     int64_t ox = static_cast<int32_t>(x + translateX);
     int64_t oy = static_cast<int32_t>(y + translateY);
@@ -167,9 +197,9 @@ void Graphics::fillOval(int32_t x, int32_t y, int32_t w, int32_t h) {
         while (!inside(hi - 1)) --hi;
         uint32_t* row = pixels.data() + j * width;
         if (a == 255u) {
-            std::fill(row + lo, row + hi, colour);
+            std::fill(row + lo, row + hi, c);
         } else {
-            for (int64_t i = lo; i < hi; ++i) row[i] = blend(colour, a, row[i]);
+            for (int64_t i = lo; i < hi; ++i) row[i] = blend(c, a, row[i]);
         }
     }
 }
@@ -257,26 +287,11 @@ void Graphics::copyRegion(const Image& image, int32_t sx, int32_t sy, int32_t w,
         int64_t srcRow = flipRows ? int64_t{sy} + (h - 1 - i) : int64_t{sy} + i;
         if (srcRow < 0 || srcRow >= ih) continue;
         uint32_t* d = pixels.data() + (dy + i) * width + dx + k0;
+        const uint32_t* row = src + srcRow * iw;
         if (mirror) {
-            const uint32_t* s = src + srcRow * iw + (int64_t{sx} + w - 1 - k0);  // read backwards
-            for (int64_t k = 0; k < n; ++k) {
-                uint32_t p = s[-k];
-                if ((p >> 24) == 255u) {
-                    d[k] = p;
-                } else {
-                    transfer(d[k], p);
-                }
-            }
+            transferRow<-1>(d, row + (int64_t{sx} + w - 1 - k0), n);
         } else {
-            const uint32_t* s = src + srcRow * iw + (int64_t{sx} + k0);
-            for (int64_t k = 0; k < n; ++k) {
-                uint32_t p = s[k];
-                if ((p >> 24) == 255u) {
-                    d[k] = p;
-                } else {
-                    transfer(d[k], p);
-                }
-            }
+            transferRow<1>(d, row + (int64_t{sx} + k0), n);
         }
     }
 }

@@ -368,6 +368,21 @@ TEST(Graphics, ImageAlpha) {
     EXPECT_EQ(at(g, 2, 0), 0xFF00FF00u);
 }
 
+// Every alpha 1 .. 254 with every source channel value, over varied destinations.
+TEST(Graphics, BlendMatchesFormula) {
+    Image img(256, 254);
+    for (int a = 1; a <= 254; ++a) {
+        for (uint32_t v = 0; v < 256; ++v) img.pixels[(a - 1) * 256 + v] = a << 24 | v << 16 | (255 - v) << 8 | (v ^ 0x5A);
+    }
+    Graphics g, want;
+    g.resize(256);
+    for (size_t i = 0; i < g.pixels.size(); ++i) g.pixels[i] = 0xFF000000u | static_cast<uint32_t>(i * 0x9E3779B9u >> 8);
+    want = g;
+    g.drawImage(&img, 0, 3, 0);
+    refDrawRegion(want, img, 0, 0, 256, 254, 0, 0, 3, 0);
+    EXPECT_EQ(g.pixels, want.pixels);
+}
+
 // The fast paths against the one-pixel-at-a-time definitions, on random
 // clips, translations, transforms, anchors and regions hanging off the image.
 TEST(Graphics, FastPathsMatchReference) {
