@@ -80,6 +80,35 @@ bool parsePack(const std::vector<uint8_t>& file, Pack& out) {
     return true;
 }
 
+// ---- text tables ----------------------------------------------------------------
+
+void decodeTextTable(ResourceEntry e, std::vector<int8_t>& textData, std::vector<int32_t>& textOffsets) {
+    textOffsets.assign(1, 0);
+    textData.clear();
+    // The read position may run past the entry; bytes there read as 0 and
+    // are never fetched. Once past the end every length reads 0, so a short
+    // entry adds at most one string's worth of padding.
+    const int64_t size = e.size;
+    int64_t pos = 0;
+    auto byteAt = [&](int64_t p) -> uint8_t { return p < size ? e.data[p] : 0; };
+    auto read16 = [&]() {
+        int32_t v = static_cast<int16_t>((byteAt(pos) << 8) | byteAt(pos + 1));
+        pos += 2;
+        return v;
+    };
+    const int32_t count = read16();
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t len = read16();
+        if (len > 0) {
+            int64_t present = std::clamp<int64_t>(size - pos, 0, len);
+            if (present > 0) textData.insert(textData.end(), e.data + pos, e.data + pos + present);
+            textData.resize(textData.size() + static_cast<size_t>(len - present), 0);
+            pos += len;
+        }
+        textOffsets.push_back(static_cast<int32_t>(textData.size()));
+    }
+}
+
 // ---- resource manager ---------------------------------------------------------
 
 namespace {
@@ -146,31 +175,7 @@ Arr<int8_t> ResourceManager::currentPackTypes() const {
 
 void ResourceManager::loadTextTable(int32_t id) {
     if (id == -1) return;
-    ResourceEntry e = getEntry(id);
-    textOffsets.assign(1, 0);
-    textData.clear();
-    // The read position may run past the entry; bytes there read as 0 and
-    // are never fetched. Once past the end every length reads 0, so a short
-    // entry adds at most one string's worth of padding.
-    const int64_t size = e.size;
-    int64_t pos = 0;
-    auto byteAt = [&](int64_t p) -> uint8_t { return p < size ? e.data[p] : 0; };
-    auto read16 = [&]() {
-        int32_t v = static_cast<int16_t>((byteAt(pos) << 8) | byteAt(pos + 1));
-        pos += 2;
-        return v;
-    };
-    const int32_t count = read16();
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t len = read16();
-        if (len > 0) {
-            int64_t present = std::clamp<int64_t>(size - pos, 0, len);
-            if (present > 0) textData.insert(textData.end(), e.data + pos, e.data + pos + present);
-            textData.resize(textData.size() + static_cast<size_t>(len - present), 0);
-            pos += len;
-        }
-        textOffsets.push_back(static_cast<int32_t>(textData.size()));
-    }
+    decodeTextTable(getEntry(id), textData, textOffsets);
 }
 
 String ResourceManager::getText(int32_t k) const {

@@ -48,6 +48,11 @@ private:
 // Checks and decodes one pack file image; false for anything malformed.
 bool parsePack(const std::vector<uint8_t>& file, Pack& out);
 
+// Decodes a text table entry into the bytes of its strings and their start
+// offsets (one more than the strings). Reads never go past the entry: bytes
+// beyond it count as 0, and a short entry is kept as far as it goes.
+void decodeTextTable(ResourceEntry entry, std::vector<int8_t>& textData, std::vector<int32_t>& textOffsets);
+
 // Pack part and entry index of an identifier.
 inline int32_t packOf(int32_t id) { return id >> 10; }
 inline int32_t indexOf(int32_t id) { return id & 0x3FF; }
