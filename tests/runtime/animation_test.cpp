@@ -9,10 +9,10 @@
 namespace tn {
 namespace {
 
-using test::AnimationSpec;
+using test::AnimationDef;
 using test::animationSetEntry;
-using test::KeyFrameSpec;
-using test::PartSpec;
+using test::KeyFrameDef;
+using test::PartDef;
 
 bool load(AnimationTables& t, int32_t id, const std::vector<uint8_t>& entry) {
     return t.loadSet(id, entry.data(), static_cast<int32_t>(entry.size()));
@@ -91,11 +91,11 @@ TEST(AnimationSet, DamagedSetsLeaveTheTablesAlone) {
     EXPECT_FALSE(t.loadSet(2, nullptr, 0));
 
     // More than 256 distinct durations cannot be indexed by one byte.
-    AnimationSpec many{1, {}};
+    AnimationDef many{1, {}};
     for (int i = 0; i < 260; ++i) many.keys.push_back({1000 + i, 0, 0, 0, 0});
-    std::vector<AnimationSpec> split;
+    std::vector<AnimationDef> split;
     for (size_t i = 0; i < many.keys.size(); i += 200) {
-        split.push_back({1, std::vector<KeyFrameSpec>(many.keys.begin() + static_cast<std::ptrdiff_t>(i),
+        split.push_back({1, std::vector<KeyFrameDef>(many.keys.begin() + static_cast<std::ptrdiff_t>(i),
                                                       many.keys.begin() + static_cast<std::ptrdiff_t>(
                                                           std::min(i + 200, many.keys.size())))});
     }
@@ -103,7 +103,7 @@ TEST(AnimationSet, DamagedSetsLeaveTheTablesAlone) {
     EXPECT_EQ(snapshot(t), before);
 
     // Start offsets must fit in 16 bits: 30 animations of 255 key frames do not.
-    std::vector<AnimationSpec> big(30, AnimationSpec{1, std::vector<KeyFrameSpec>(255, KeyFrameSpec{10, 0, 0, 0, 0})});
+    std::vector<AnimationDef> big(30, AnimationDef{1, std::vector<KeyFrameDef>(255, KeyFrameDef{10, 0, 0, 0, 0})});
     EXPECT_FALSE(load(t, 4, animationSetEntry(big, {})));
     EXPECT_EQ(snapshot(t), before);
     big.resize(25);
@@ -129,7 +129,7 @@ TEST(AnimationSet, UnknownSetLeavesTheSlotAlone) {
 class Playback : public ::testing::Test {
 protected:
     // Starts an animation made of the key frames in a set of its own.
-    AnimationSlot& play(int32_t loops, std::vector<KeyFrameSpec> keys) {
+    AnimationSlot& play(int32_t loops, std::vector<KeyFrameDef> keys) {
         const int32_t id = 100 + static_cast<int32_t>(t.setIds.size());
         EXPECT_TRUE(load(t, id, animationSetEntry({{loops, std::move(keys)}}, {})));
         t.startAnimation(0, id, 0);

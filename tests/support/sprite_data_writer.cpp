@@ -34,13 +34,13 @@ void deltaColumn(ByteWriter& w, const std::vector<int32_t>& values) {
 
 }  // namespace
 
-std::vector<uint8_t> animationSetEntry(const std::vector<AnimationSpec>& animations,
-                                       const std::vector<std::vector<PartSpec>>& frames) {
+std::vector<uint8_t> animationSetEntry(const std::vector<AnimationDef>& animations,
+                                       const std::vector<std::vector<PartDef>>& frames) {
     std::vector<int32_t> loops, counts, durations, dx, dy, flags, frame, partCounts, sprite, pdx, pdy;
-    for (const AnimationSpec& a : animations) {
+    for (const AnimationDef& a : animations) {
         loops.push_back(a.loops);
         counts.push_back(static_cast<int32_t>(a.keys.size()));
-        for (const KeyFrameSpec& k : a.keys) {
+        for (const KeyFrameDef& k : a.keys) {
             durations.push_back(k.duration);
             dx.push_back(k.dx);
             dy.push_back(k.dy);
@@ -50,7 +50,7 @@ std::vector<uint8_t> animationSetEntry(const std::vector<AnimationSpec>& animati
     }
     for (const auto& f : frames) {
         partCounts.push_back(static_cast<int32_t>(f.size()));
-        for (const PartSpec& p : f) {
+        for (const PartDef& p : f) {
             sprite.push_back(p.sprite);
             pdx.push_back(p.dx);
             pdy.push_back(p.dy);
