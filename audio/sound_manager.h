@@ -33,6 +33,8 @@ public:
     static constexpr int32_t kSlotCount = 7;
     static constexpr int64_t kGapAfterStopMillis = 100;
 
+    // Deliberate: end ticks and the gap after a stop are both measured on one steady clock; on the wall
+    // clock a clock change backwards would hold every sound back until the time came round again.
     SoundManager(SoundServices& services, AudioWorker& worker, MillisClock clock = steadyMillis);
 
     void loadSound(int32_t slot, int32_t resourceId, int32_t loopCount, int32_t priority);

@@ -32,6 +32,12 @@ public:
     }
 
     bool playWav(const void* data, size_t size, bool async, bool loop, uint32_t& error) override {
+        // Deliberate: PlaySound takes a null sound as "stop" and would report success; bytes too few for
+        // a RIFF header are refused instead of read past.
+        if (!data || size < 12) {
+            error = ERROR_INVALID_DATA;
+            return false;
+        }
         DWORD flags = SND_MEMORY | SND_NODEFAULT | (async ? SND_ASYNC : SND_SYNC);
         if (async && loop) flags |= SND_LOOP;
         if (PlaySoundW(static_cast<LPCWSTR>(data), nullptr, flags)) return true;
