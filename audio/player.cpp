@@ -19,12 +19,14 @@ String contentTypeFor(int32_t typeByte) {
     }
 }
 
-std::shared_ptr<Player> Player::create(Arr<int8_t> data, String contentType, AudioWorker& worker, MillisClock clock) {
+std::shared_ptr<Player> Player::create(Arr<int8_t> data, String contentType, AudioWorker* worker, MillisClock clock) {
     return std::shared_ptr<Player>(new Player(std::move(data), std::move(contentType), worker, std::move(clock)));
 }
 
-Player::Player(Arr<int8_t> data, String contentType, AudioWorker& worker, MillisClock clock)
+Player::Player(Arr<int8_t> data, String contentType, AudioWorker* worker, MillisClock clock)
     : data(std::move(data)), contentType(std::move(contentType)), worker_(worker), clock_(std::move(clock)) {}
+
+AudioWorker& Player::worker() { return worker_ ? *worker_ : processAudioWorker(); }
 
 bool Player::isMidi() const { return contentType.equals(u"audio/midi"); }
 
@@ -38,36 +40,36 @@ void Player::start() {
     state = STARTED;
     bool loop = loopCount < 0;
     std::shared_ptr<Player> self = shared_from_this();
-    AudioWorker* worker = &worker_;
+    AudioWorker* worker = &this->worker();
     if (isMidi()) {
         wavEndTick = 0;
-        worker_.enqueue([worker, self, loop] { worker->midiPlayJob(*self, self->data, loop); });
+        worker->enqueue([worker, self, loop] { worker->midiPlayJob(*self, self->data, loop); });
         return;
     }
     int64_t duration = wavDurationMillis(data.raw(), data.length);
     wavEndTick = loopCount >= 0 && duration != 0 ? clock_() + duration : 0;
     Arr<int8_t> bytes = data;
-    worker_.enqueue([worker, bytes, loop] { worker->wavPlayJob(bytes, loop); });
+    worker->enqueue([worker, bytes, loop] { worker->wavPlayJob(bytes, loop); });
 }
 
 void Player::stop() {
     int32_t previous = state;
     state = PREFETCHED;
     if (previous != STARTED) return;
-    AudioWorker* worker = &worker_;
+    AudioWorker* worker = &this->worker();
     if (isMidi()) {
         std::shared_ptr<Player> self = shared_from_this();
-        worker_.enqueue([worker, self] { worker->midiStopJob(*self); });
+        worker->enqueue([worker, self] { worker->midiStopJob(*self); });
     } else {
-        worker_.enqueue([worker] { worker->wavStopJob(); });
+        worker->enqueue([worker] { worker->wavStopJob(); });
     }
 }
 
 void Player::close() {
     state = CLOSED;
     std::shared_ptr<Player> self = shared_from_this();
-    AudioWorker* worker = &worker_;
-    worker_.enqueue([worker, self] { worker->midiCloseJob(*self); });
+    AudioWorker* worker = &this->worker();
+    worker->enqueue([worker, self] { worker->midiCloseJob(*self); });
 }
 
 }  // namespace tn

@@ -22,8 +22,9 @@ public:
     static constexpr int32_t PREFETCHED = 300;
     static constexpr int32_t STARTED = 400;
 
-    // Jobs hold the Player, so it is always owned by a shared_ptr.
-    static std::shared_ptr<Player> create(Arr<int8_t> data, String contentType, AudioWorker& worker,
+    // Jobs hold the Player, so it is always owned by a shared_ptr. A null
+    // worker stands for the process's, started by the first job.
+    static std::shared_ptr<Player> create(Arr<int8_t> data, String contentType, AudioWorker* worker,
                                           MillisClock clock);
 
     Arr<int8_t> data;
@@ -44,9 +45,10 @@ public:
     bool isMidi() const;
 
 private:
-    Player(Arr<int8_t> data, String contentType, AudioWorker& worker, MillisClock clock);
+    Player(Arr<int8_t> data, String contentType, AudioWorker* worker, MillisClock clock);
+    AudioWorker& worker();
 
-    AudioWorker& worker_;
+    AudioWorker* worker_;
     MillisClock clock_;
 };
 

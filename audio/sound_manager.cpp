@@ -2,7 +2,7 @@
 
 namespace tn {
 
-SoundManager::SoundManager(SoundServices& services, AudioWorker& worker, MillisClock clock)
+SoundManager::SoundManager(SoundServices& services, AudioWorker* worker, MillisClock clock)
     : services_(services), worker_(worker), clock_(std::move(clock)) {}
 
 bool SoundManager::isSoundEnabled() { return services_.soundSetting() && !shutDown; }

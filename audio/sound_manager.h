@@ -35,7 +35,7 @@ public:
 
     // Deliberate: end ticks and the gap after a stop are both measured on one steady clock; on the wall
     // clock a clock change backwards would hold every sound back until the time came round again.
-    SoundManager(SoundServices& services, AudioWorker& worker, MillisClock clock = steadyMillis);
+    SoundManager(SoundServices& services, AudioWorker* worker = nullptr, MillisClock clock = steadyMillis);
 
     void loadSound(int32_t slot, int32_t resourceId, int32_t loopCount, int32_t priority);
     void playSound(int32_t slot);
@@ -59,7 +59,7 @@ private:
     void stopCurrent();
 
     SoundServices& services_;
-    AudioWorker& worker_;
+    AudioWorker* worker_;  // null: the process's
     MillisClock clock_;
 };
 

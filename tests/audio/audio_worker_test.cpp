@@ -48,7 +48,7 @@ struct WorkerFixture : ::testing::Test {
     int64_t now = 1'000'000;
 
     std::shared_ptr<Player> player(const char16_t* type, Arr<int8_t> data) {
-        return Player::create(std::move(data), type, worker, [this] { return now; });
+        return Player::create(std::move(data), type, &worker, [this] { return now; });
     }
     std::shared_ptr<Player> midi() { return player(u"audio/midi", midiBytes()); }
     std::string tempFile(int n) const { return dir.path() + "/tn_music_4242_" + std::to_string(n) + ".mid"; }
@@ -201,7 +201,7 @@ TEST_F(WorkerFixture, QueuedJobsRunBeforeTheWorkerEnds) {
     std::string temp = other.path() + "/tn_music_4242_1.mid";
     {
         AudioWorker shortLived(otherDevice, log);
-        auto a = Player::create(midiBytes(), u"audio/midi", shortLived, [] { return int64_t{0}; });
+        auto a = Player::create(midiBytes(), u"audio/midi", &shortLived, [] { return int64_t{0}; });
         a->start();
         a->close();
     }

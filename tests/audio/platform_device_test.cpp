@@ -42,8 +42,8 @@ TEST(PlatformAudioDevice, PlayersRunAndCleanUp) {
     {
         AudioWorker worker(device, log);
         auto clock = [] { return steadyMillis(); };
-        auto music = Player::create(midi, u"audio/midi", worker, clock);
-        auto effect = Player::create(test::wavOfMillis(50), u"audio/x-wav", worker, clock);
+        auto music = Player::create(midi, u"audio/midi", &worker, clock);
+        auto effect = Player::create(test::wavOfMillis(50), u"audio/x-wav", &worker, clock);
         music->loopCount = -1;
         music->start();
         effect->start();

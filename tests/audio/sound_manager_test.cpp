@@ -59,7 +59,7 @@ struct SoundManagerFixture : ::testing::Test {
     AudioWorker worker{device, log};
     FakeServices services;
     int64_t now = 1'000'000;
-    SoundManager sound{services, worker, [this] { return now; }};
+    SoundManager sound{services, &worker, [this] { return now; }};
 
     // Slot k plays resource 2091 + k: a WAV of (k + 1) * 100 ms unless given.
     void loadTable(int32_t midiSlot = -1) {
