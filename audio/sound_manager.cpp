@@ -1,11 +1,22 @@
 #include "audio/sound_manager.h"
 
+#include "runtime/engine.h"
+
 namespace tn {
 
-SoundManager::SoundManager(SoundServices& services, AudioWorker* worker, MillisClock clock)
-    : services_(services), worker_(worker), clock_(std::move(clock)) {}
+SoundManager::SoundManager(Engine* game, AudioWorker* worker, MillisClock clock)
+    : game_(game), worker_(worker), clock_(std::move(clock)) {
+    game_->tickSoundManager = this;
+}
 
-bool SoundManager::isSoundEnabled() { return services_.soundSetting() && !shutDown; }
+SoundManager::~SoundManager() {
+    if (game_->tickSoundManager == this) game_->tickSoundManager = nullptr;
+}
+
+bool SoundManager::isSoundEnabled() {
+    game_->loadSettings();  // reads the record the first time only
+    return game_->soundEnabled && !shutDown;
+}
 
 void SoundManager::loadSound(int32_t slot, int32_t resourceId, int32_t loopCount, int32_t priority) {
     try {
@@ -13,8 +24,8 @@ void SoundManager::loadSound(int32_t slot, int32_t resourceId, int32_t loopCount
         if (slotPlayers.at(slot)) closeSound(slot);
         slotLoops.at(slot) = loopCount;
         slotPriority.at(slot) = priority;
-        Arr<int8_t> data = services_.resourceBytes(resourceId);
-        int32_t type = services_.currentPackType(resourceId & 0x3FF);
+        Arr<int8_t> data = game_->getResourceBytes(resourceId);  // also refreshes packTypes for its pack
+        int32_t type = game_->packTypes.at(resourceId & 0x3FF);
         slotPlayers.at(slot) = Player::create(data, contentTypeFor(type), worker_, clock_);
     } catch (...) {
         // A sound that cannot be loaded leaves its slot empty.
@@ -95,7 +106,8 @@ void SoundManager::setSoundEnabled(bool on) {
     if (shutDown) return;
     if (on == isSoundEnabled()) return;
     stopSound();
-    services_.saveSoundSetting(on);
+    game_->soundEnabled = on;
+    game_->saveSettings();
 }
 
 }  // namespace tn

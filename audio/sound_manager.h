@@ -13,32 +13,26 @@
 namespace tn {
 
 class AudioWorker;
-
-// What the sound manager needs from the engine.
-class SoundServices {
-public:
-    virtual ~SoundServices() = default;
-    // Loads the settings record (once) and returns its sound flag.
-    virtual bool soundSetting() = 0;
-    // Stores the sound flag and saves the settings record.
-    virtual void saveSoundSetting(bool on) = 0;
-    // A copy of the entry's bytes; selects the identifier's pack as current.
-    virtual Arr<int8_t> resourceBytes(int32_t id) = 0;
-    // Type byte of an entry of the current pack; throws for an index beyond its entries.
-    virtual int32_t currentPackType(int32_t index) = 0;
-};
+class Engine;
 
 class SoundManager {
 public:
     static constexpr int32_t kSlotCount = 7;
     static constexpr int64_t kGapAfterStopMillis = 100;
 
+    // Registers itself as the engine's tickSoundManager, so the frame step
+    // calls pumpSound after every tick. A null worker stands for the
+    // process's audio worker.
     // Deliberate: end ticks and the gap after a stop are both measured on one steady clock; on the wall
     // clock a clock change backwards would hold every sound back until the time came round again.
-    SoundManager(SoundServices& services, AudioWorker* worker = nullptr, MillisClock clock = steadyMillis);
+    explicit SoundManager(Engine* game, AudioWorker* worker = nullptr, MillisClock clock = steadyMillis);
+    ~SoundManager();
+    SoundManager(const SoundManager&) = delete;
+    SoundManager& operator=(const SoundManager&) = delete;
 
     void loadSound(int32_t slot, int32_t resourceId, int32_t loopCount, int32_t priority);
     void playSound(int32_t slot);
+    // Per tick, after the game's update: starts the requested slot.
     void pumpSound();
     void stopSound();
     void closeSound(int32_t slot);
@@ -58,7 +52,7 @@ public:
 private:
     void stopCurrent();
 
-    SoundServices& services_;
+    Engine* game_;  // not owned
     AudioWorker* worker_;  // null: the process's
     MillisClock clock_;
 };

@@ -14,7 +14,7 @@
 #include "fake_audio_device.h"
 #include "runtime/file_io.h"
 #include "support/temp_dir.h"
-#include "wav_bytes.h"
+#include "support/wav_bytes.h"
 
 namespace tn {
 namespace {

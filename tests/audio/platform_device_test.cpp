@@ -11,7 +11,9 @@
 #include "audio/audio_worker.h"
 #include "audio/player.h"
 #include "support/temp_dir.h"
-#include "wav_bytes.h"
+#include "audio/sound_test.h"
+#include "runtime/file_io.h"
+#include "support/sound_packs.h"
 
 namespace tn {
 namespace {
@@ -37,8 +39,7 @@ TEST(PlatformAudioDevice, PlayersRunAndCleanUp) {
 
     test::TempDir dir;
     AudioLog log(dir.path());
-    Arr<int8_t> midi = test::RiffBuilder::toArr({'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, 'M', 'T', 'r',
-                                                 'k', 0, 0, 0, 4, 0, 0xFF, 0x2F, 0});
+    Arr<int8_t> midi = test::RiffBuilder::toArr(test::tinyMidi());
     {
         AudioWorker worker(device, log);
         auto clock = [] { return steadyMillis(); };
@@ -59,6 +60,42 @@ TEST(PlatformAudioDevice, PlayersRunAndCleanUp) {
     if (std::filesystem::exists(test::pathOf(log.path()))) {
         EXPECT_THAT(test::readBytes(log.path()), ::testing::StartsWith("---- "));
     }
+}
+
+// The process's worker starts with the first job and is joined at exit,
+// after the jobs still queued (a leak or a crash there fails this program).
+TEST(PlatformAudioDevice, ProcessWorker) {
+    AudioDevice& device = platformAudioDevice();
+    auto music = Player::create(test::RiffBuilder::toArr(test::tinyMidi()), u"audio/midi", nullptr, steadyMillis);
+    music->start();
+    processAudioWorker().waitUntilIdle();
+    music->close();
+    music.reset();  // the queued close job keeps the Player alive
+    processAudioWorker().waitUntilIdle();
+    EXPECT_TRUE(musicTempFiles(device).empty());
+    auto effect = Player::create(test::wavOfMillis(20), u"audio/x-wav", nullptr, steadyMillis);
+    effect->start();  // left to the worker's end
+}
+
+TEST(PlatformAudioDevice, SoundTestRunsThrough) {
+    AudioDevice& device = platformAudioDevice();
+    test::TempDir dir;
+    std::string data = dir.file("data");
+    ASSERT_TRUE(makeFolder(data));
+    ASSERT_TRUE(test::writeSoundPacks(data, {1, 1, 1, 0, 1, 1, 1}));
+    AudioLog log(dir.path());
+    std::string report = runSoundTest(data, device, log, "LOG");
+    EXPECT_THAT(report, ::testing::StartsWith("Sound effects: "));
+    EXPECT_THAT(report, ::testing::HasSubstr(" of 6 played.\nMusic (MIDI): "));
+    if (device.midiOutCount() == 0) {
+        EXPECT_THAT(report, ::testing::HasSubstr("no MIDI device, MIDI devices: 0"));
+    }
+    std::string text = test::readBytes(log.path());
+    EXPECT_THAT(text, ::testing::StartsWith("---- "));
+    EXPECT_THAT(text, ::testing::HasSubstr("waveOut devices: " + std::to_string(device.waveOutCount())));
+    EXPECT_THAT(text, ::testing::HasSubstr("midiOut devices: " + std::to_string(device.midiOutCount())));
+    EXPECT_THAT(text, ::testing::HasSubstr("cue 3 (resource 2094, 26 bytes) midi: MCI open "));
+    EXPECT_FALSE(pathExists(device.tempFolder() + "tn_soundtest.mid"));
 }
 
 }  // namespace

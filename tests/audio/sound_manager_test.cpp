@@ -3,14 +3,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <map>
+#include <memory>
 
 #include "audio/audio_log.h"
 #include "audio/audio_worker.h"
 #include "fake_audio_device.h"
+#include "runtime/engine.h"
 #include "runtime/file_io.h"
+#include "runtime/folders.h"
 #include "support/temp_dir.h"
-#include "wav_bytes.h"
+#include "tools/pack_writer/pack_writer.h"
+#include "support/wav_bytes.h"
 
 namespace tn {
 namespace {
@@ -19,62 +22,60 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using test::FakeAudioDevice;
 
-// The engine side: entries by identifier with their type bytes, the sticky
-// current pack, and the sound flag of the settings record.
-struct FakeServices : SoundServices {
-    struct Entry {
-        Arr<int8_t> bytes;
-        int8_t type;
-    };
-    std::map<int32_t, Entry> entries;  // by full identifier
-    int32_t currentPack = 1;
-    bool soundEnabled = true;
-    int saves = 0;
-
-    bool soundSetting() override { return soundEnabled; }
-    void saveSoundSetting(bool on) override {
-        soundEnabled = on;
-        ++saves;
-    }
-    Arr<int8_t> resourceBytes(int32_t id) override {
-        if (id >> 10 != 0) currentPack = id >> 10;
-        auto it = entries.find(currentPack << 10 | (id & 0x3FF));
-        return it == entries.end() ? Arr<int8_t>(0) : it->second.bytes;
-    }
-    int32_t currentPackType(int32_t index) override {
-        // The current pack holds entries up to its highest index.
-        int32_t count = 0;
-        for (const auto& [id, e] : entries)
-            if (id >> 10 == currentPack) count = std::max(count, (id & 0x3FF) + 1);
-        if (index >= count) throwJava("ArrayIndexOutOfBounds");
-        auto it = entries.find(currentPack << 10 | index);
-        return it == entries.end() ? 0 : it->second.type;
-    }
+struct TestEngine : Engine {
+    TestEngine() : Engine(nullptr) {}
+    void paint(Graphics&) override {}
+    void update() override {}
 };
 
+constexpr int32_t kMidiId = 2098;     // pack 2, index 50: type byte 0
+constexpr int32_t kOneSecond = 2099;  // a 1-second WAV
+constexpr int32_t kEmptyId = 2100;    // a WAV entry of no bytes
+constexpr int32_t kBeyondId = 2101;   // past the last entry of pack 2
+
+// Pack 2 holds the game's cues 2091..2097: slot k's is a WAV of (k + 1) * 100 ms.
 struct SoundManagerFixture : ::testing::Test {
     test::TempDir dir;
     FakeAudioDevice device{dir.path() + "/"};
     AudioLog log{dir.path()};
     AudioWorker worker{device, log};
-    FakeServices services;
+    std::string previousData = dataFolder(), previousSaves = savesFolder();
+    std::unique_ptr<TestEngine> engine = startEngine();
     int64_t now = 1'000'000;
-    SoundManager sound{services, &worker, [this] { return now; }};
+    SoundManager sound{engine.get(), &worker, [this] { return now; }};
 
-    // Slot k plays resource 2091 + k: a WAV of (k + 1) * 100 ms unless given.
-    void loadTable(int32_t midiSlot = -1) {
-        for (int32_t k = 0; k < 7; ++k) {
-            int32_t id = 2091 + k;
-            if (k == midiSlot) {
-                services.entries[id] = {test::RiffBuilder::toArr({'M', 'T', 'h', 'd'}), 0};
-            } else {
-                services.entries[id] = {test::wavOfMillis(100 * (k + 1)), 1};
-            }
-            sound.loadSound(k, id, k == 3 ? -1 : 1, 0);
-        }
+    std::unique_ptr<TestEngine> startEngine() {
+        std::string data = dir.file("data");
+        makeFolder(data);
+        tools::PackWriter rp2;
+        for (int k = 0; k < 43; ++k) rp2.add({static_cast<uint8_t>(k)}, 5);
+        for (uint32_t k = 0; k < 7; ++k) rp2.add(test::RiffBuilder().fmt(8000).data(800 * (k + 1)).bytes(), 1);
+        rp2.add({'M', 'T', 'h', 'd'}, 0);
+        rp2.add(test::RiffBuilder().fmt(8000).data(8000).bytes(), 1);
+        rp2.add({}, 1);
+        bool written = tools::PackWriter().write(data + "/RP1") && rp2.write(data + "/RP2") &&
+                       tools::PackWriter().write(data + "/RP3");
+        EXPECT_TRUE(written);
+        // The settings record as a hand-edited file would have it: any save rewrites it.
+        makeFolder(dir.file("saves"));
+        test::writeBytes(dir.file("saves/rec-9.bin"), "\x01\x02\x03");
+        setDataFolder(data);
+        setSavesFolder(dir.file("saves"));
+        auto e = std::make_unique<TestEngine>();
+        EXPECT_TRUE(e->dataLoaded);
+        return e;
     }
+    void TearDown() override {
+        setDataFolder(previousData);
+        setSavesFolder(previousSaves);
+    }
+
+    void loadTable() {
+        for (int32_t k = 0; k < 7; ++k) sound.loadSound(k, 2091 + k, k == 3 ? -1 : 1, 0);
+    }
+    std::string settingsRecord() { return test::readBytes(dir.file("saves/rec-9.bin")); }
     std::string wavStart(int32_t slot) {
-        std::string size = std::to_string(test::wavOfMillis(100 * (slot + 1)).length);
+        std::string size = std::to_string(test::RiffBuilder().fmt(8000).data(800 * (slot + 1)).bytes().size());
         return std::string("wav async ") + (slot == 3 ? "loop " : "once ") + size;
     }
     std::vector<std::string> calls() {
@@ -82,6 +83,15 @@ struct SoundManagerFixture : ::testing::Test {
         return device.calls();
     }
 };
+
+TEST_F(SoundManagerFixture, RegistersWithTheEngine) {
+    EXPECT_EQ(engine->tickSoundManager, &sound);
+    {
+        SoundManager second(engine.get(), &worker, [this] { return now; });
+        EXPECT_EQ(engine->tickSoundManager, &second);
+    }
+    EXPECT_EQ(engine->tickSoundManager, nullptr);  // never left pointing at a destroyed manager
+}
 
 TEST_F(SoundManagerFixture, TwoRequestsInOneTickStartOnlyTheLast) {
     loadTable();
@@ -129,8 +139,7 @@ TEST_F(SoundManagerFixture, NextSoundWaitsAHundredMillisecondsAfterAStop) {
 }
 
 TEST_F(SoundManagerFixture, OneSecondWavFinishesByItself) {
-    services.entries[2091] = {test::wavOfMillis(1000), 1};
-    sound.loadSound(0, 2091, 1, 0);
+    sound.loadSound(0, kOneSecond, 1, 0);
     sound.playSound(0);
     sound.pumpSound();
     std::shared_ptr<Player> p = sound.slotPlayers.at(0);
@@ -148,7 +157,8 @@ TEST_F(SoundManagerFixture, OneSecondWavFinishesByItself) {
 }
 
 TEST_F(SoundManagerFixture, LoopingAndMidiPlayersStayStarted) {
-    loadTable(/*midiSlot=*/0);
+    loadTable();
+    sound.loadSound(0, kMidiId, 1, 0);
     for (int32_t slot : {3, 0}) {
         sound.playSound(slot);
         sound.pumpSound();
@@ -165,8 +175,7 @@ TEST_F(SoundManagerFixture, LoopingAndMidiPlayersStayStarted) {
 }
 
 TEST_F(SoundManagerFixture, HigherPrioritiesAreNotInterrupted) {
-    services.entries[2091] = {test::wavOfMillis(1000), 1};
-    for (int32_t slot = 0; slot < 3; ++slot) sound.loadSound(slot, 2091, 1, slot);  // priority = slot
+    for (int32_t slot = 0; slot < 3; ++slot) sound.loadSound(slot, kOneSecond, 1, slot);  // priority = slot
 
     sound.playSound(2);
     sound.playSound(1);  // the pending request has the higher priority
@@ -190,25 +199,28 @@ TEST_F(SoundManagerFixture, SoundSwitchedOff) {
     loadTable();
     sound.playSound(1);
     sound.pumpSound();
-    sound.setSoundEnabled(false);  // stops what plays and saves
-    EXPECT_EQ(services.saves, 1);
-    EXPECT_FALSE(services.soundEnabled);
+    EXPECT_TRUE(engine->soundEnabled);  // read from the record by the first decision
+    sound.setSoundEnabled(false);         // stops what plays and saves
+    EXPECT_EQ(settingsRecord(), std::string("\0\1\1", 3));
+    EXPECT_FALSE(engine->soundEnabled);
     EXPECT_EQ(sound.currentSlot, -1);
 
+    test::writeBytes(dir.file("saves/rec-9.bin"), "unchanged");
     sound.playSound(2);
     EXPECT_EQ(sound.pendingSlot, -1);
     sound.setSoundEnabled(false);  // unchanged: no save
-    EXPECT_EQ(services.saves, 1);
+    EXPECT_EQ(settingsRecord(), "unchanged");
     sound.setSoundEnabled(true);  // saved, nothing started
     now += 1000;
     sound.pumpSound();
-    EXPECT_EQ(services.saves, 2);
+    EXPECT_EQ(settingsRecord(), "\1\1\1");
     EXPECT_TRUE(sound.isSoundEnabled());
     EXPECT_THAT(calls(), ElementsAre(wavStart(1), "wav stop"));
 }
 
 TEST_F(SoundManagerFixture, ShutdownClosesEverythingAndEndsAllLaterCalls) {
-    loadTable(/*midiSlot=*/3);
+    loadTable();
+    sound.loadSound(3, kMidiId, -1, 0);
     sound.playSound(3);
     sound.pumpSound();
     worker.waitUntilIdle();
@@ -229,14 +241,15 @@ TEST_F(SoundManagerFixture, ShutdownClosesEverythingAndEndsAllLaterCalls) {
     sound.shutdownSound();
     now += 1000;
     sound.pumpSound();
-    EXPECT_EQ(services.saves, 0);
-    EXPECT_TRUE(services.soundEnabled);
+    EXPECT_EQ(settingsRecord(), "\1\2\3");  // never rewritten
+    EXPECT_TRUE(engine->soundEnabled);
     EXPECT_EQ(calls().size(), 4u);
 }
 
 TEST_F(SoundManagerFixture, LoadFailuresLeaveTheSlotEmpty) {
-    services.entries[2091] = {test::wavOfMillis(100), 1};
-    sound.loadSound(0, 2091 + 5, 1, 0);  // index beyond the pack's entries
+    sound.loadSound(0, kBeyondId, 1, 0);  // index beyond the pack's entries
+    EXPECT_FALSE(sound.slotPlayers.at(0));
+    sound.loadSound(0, 3 << 10, 1, 0);  // an empty pack
     EXPECT_FALSE(sound.slotPlayers.at(0));
     sound.loadSound(7, 2091, 1, 0);  // no such slot: ignored
     sound.loadSound(-1, 2091, 1, 0);
@@ -251,9 +264,8 @@ TEST_F(SoundManagerFixture, LoadFailuresLeaveTheSlotEmpty) {
     EXPECT_EQ(sound.slotPriority.at(1), 4);
     EXPECT_TRUE(sound.slotPlayers.at(1)->contentType.equals(u"audio/x-wav"));
 
-    // A missing entry gives an empty Player, which never starts.
-    services.entries[2092 + 10] = {test::wavOfMillis(100), 1};
-    sound.loadSound(2, 2092, 1, 0);
+    // An entry of no bytes gives an empty Player, which never starts.
+    sound.loadSound(2, kEmptyId, 1, 0);
     ASSERT_TRUE(sound.slotPlayers.at(2));
     sound.playSound(2);
     sound.pumpSound();

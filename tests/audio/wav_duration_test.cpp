@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "wav_bytes.h"
+#include "support/wav_bytes.h"
 
 namespace tn {
 namespace {
