@@ -150,13 +150,16 @@ TEST_F(PortExe, SoundTestFinishesAndLogsItsSteps) {
     ASSERT_TRUE(fs::create_directories(test::pathOf(dir.file("data"))));
     ASSERT_TRUE(test::writeSoundPacks(dir.file("data"), {1, 1, 1, 0, 1, 1, 1}));
     fs::create_directory(test::pathOf(dir.file("local")));
-    fs::create_directory(test::pathOf(dir.file("temp")));
+    // A temp folder with a non-ASCII name: the MIDI cue's path must reach MCI intact. (Wine's
+    // sequencer itself opens no path with characters outside the ANSI code page, so just an e-acute.)
+    const std::string temp = dir.file("temp caf\xC3\xA9");
+    fs::create_directory(test::pathOf(temp));
     DWORD code;
     {
         ScopedEnvironment env;
         env.set(L"LOCALAPPDATA", dir.file("local"));
-        env.set(L"TMP", dir.file("temp"));
-        env.set(L"TEMP", dir.file("temp"));
+        env.set(L"TMP", temp);
+        env.set(L"TEMP", temp);
         code = runPort(exe, {"--sound-test", "--data", dir.file("data")});
     }
     EXPECT_EQ(code, 0u);
@@ -169,10 +172,11 @@ TEST_F(PortExe, SoundTestFinishesAndLogsItsSteps) {
                              "\r\ncue 6 (resource 2097, 124 bytes) wav: PlaySound "}) {
         EXPECT_NE(log.find(line), std::string::npos) << line << " in\n" << log;
     }
+    EXPECT_EQ(log.find("MCI open FAILED 275 "), std::string::npos) << "the temp path was mangled:\n" << log;
     if (log.find("midiOut devices: 0\r\n") != std::string::npos) {
         EXPECT_NE(log.find("\r\nnote: no MIDI output device -- the music needs one"), std::string::npos) << log;
     }
-    EXPECT_TRUE(fs::is_empty(test::pathOf(dir.file("temp"))));  // the cue's temp .mid file is gone
+    EXPECT_TRUE(fs::is_empty(test::pathOf(temp)));  // the cue's temp .mid file is gone
 }
 
 }  // namespace
