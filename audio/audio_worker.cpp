@@ -68,8 +68,8 @@ void AudioWorker::run() {
 }
 
 AudioWorker& processAudioWorker() {
-    // Destroyed at exit after the jobs still queued have run; the device and
-    // the log it uses are never destroyed.
+    // Deliberate: joined at exit after the jobs still queued have run (the closes delete their temp files),
+    // instead of being cut off mid-job. The device and the log it uses are never destroyed.
     static AudioWorker worker(platformAudioDevice(), processAudioLog());
     return worker;
 }

@@ -49,6 +49,7 @@ public:
 
     int32_t waveOutCount() override { return static_cast<int32_t>(waveOutGetNumDevs()); }
 
+    // Deliberate: device names are read with the wide calls, so audio.log gets them right in UTF-8.
     bool waveOutName(int32_t index, std::string& name) override {
         WAVEOUTCAPSW caps = {};
         if (waveOutGetDevCapsW(static_cast<UINT_PTR>(index), &caps, sizeof caps) != MMSYSERR_NOERROR) return false;
