@@ -1,5 +1,6 @@
 #include "host/program.h"
 
+#include "audio/sound_test.h"
 #include "host/dump_run.h"
 #include "host/message_box.h"
 #include "runtime/folders.h"
@@ -13,7 +14,11 @@ int runProgram(const std::vector<std::string>& args, const std::string& programP
     settleFolders(options, exeFolder, env);
     setDataFolder(options.dataFolder);
     setSavesFolder(options.savesFolder);
-    // The crash handler is installed here, and --sound-test runs here instead of the game.
+    // The crash handler is installed here.
+    if (options.soundTest) {
+        showMessageBox("Tinhollow sound test", runSoundTest(options.dataFolder), MessageIcon::Information);
+        return 0;
+    }
 
     std::unique_ptr<Engine> game = createGame(nullptr);  // the owning MIDlet comes with the lifecycle
     if (!game || !game->dataLoaded) {
