@@ -20,6 +20,7 @@ struct ProgressState {
     int32_t restoreHintFlags = -1;
     int32_t restoreHintFlags2 = -1;
     int32_t restoreDestinations = -1;
+    int32_t reservedProgress = 0;  // kept in the save record; -1 in a new game and the bonus run
 
     // Statistics and score.
     int32_t levelKills = 0;
