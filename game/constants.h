@@ -43,7 +43,7 @@ inline constexpr int32_t FrontEnd = 105;
 
 // The states in which a room is being played: the host interpolates only
 // these, and the paint side lays them out wide.
-inline bool isInLevelState(int32_t state) { return state == 0 || state == 16 || state == 17 || state == 24; }
+inline bool isInLevelSet(int32_t state) { return state == 0 || state == 16 || state == 17 || state == 24; }
 
 // Key bits (bit n of pressedKeys/downKeys belongs to Engine::keyCodes[n]).
 namespace keybit {

@@ -307,7 +307,7 @@ void Game::onEvent(int32_t code) {
     switch (code) {
     case 1:
         if (!(gameState == screen::FrontEnd && frontScreen == 15)) stopAllSounds();
-        if (isInLevelState(gameState)) {
+        if (isInLevelSet(gameState)) {
             returnState = gameState;
             gameState = screen::PauseMenu;
             pausedBySystem = true;

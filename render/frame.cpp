@@ -10,7 +10,7 @@ namespace tn {
 
 namespace {
 
-bool isWideState(int32_t state) { return isInLevelState(state) || state == screen::QuickSelect; }
+bool isWideState(int32_t state) { return isInLevelSet(state) || state == screen::QuickSelect; }
 
 // p + a * (c - p) / 256, unless the move is larger than t (a teleport, a
 // room change), which is shown at once.
