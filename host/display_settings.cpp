@@ -62,7 +62,21 @@ std::string formatDisplayConfig(const DisplaySettings& s) {
     return line;
 }
 
+namespace {
+bool pathOverridden = false;
+std::string overridePath;
+}  // namespace
+
+void overrideDisplayConfigPath(const std::string* path) {
+    pathOverridden = path != nullptr;
+    overridePath = path ? *path : std::string();
+}
+
 bool displayConfigPath(std::string& path) {
+    if (pathOverridden) {
+        path = overridePath;
+        return !path.empty();
+    }
     std::string base;
     if (!getEnvironment("LOCALAPPDATA", base)) return false;
     path = base + "/tbx-tn-port/display.cfg";

@@ -30,6 +30,8 @@ std::string formatDisplayConfig(const DisplaySettings& settings);
 
 // LOCALAPPDATA + "/tbx-tn-port/display.cfg"; false when LOCALAPPDATA is unset.
 bool displayConfigPath(std::string& path);
+// Tests: use this path instead (null: back to LOCALAPPDATA; empty: no file).
+void overrideDisplayConfigPath(const std::string* path);
 
 // Read and write display.cfg of the process-wide settings. Without a path,
 // or with a missing or unreadable file, nothing changes and nothing is said.

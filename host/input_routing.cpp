@@ -2,6 +2,9 @@
 
 #include <cstddef>
 
+#include "host/game_hooks.h"
+#include "runtime/engine.h"
+
 namespace tn {
 
 namespace {
@@ -184,6 +187,18 @@ void InputRouter::pollGamepad(const PadState& state) {
         }
         padDown_[i] = isPressed;
     }
+}
+
+InputRouter& inputRouter() {
+    static InputRouter router;
+    return router;
+}
+
+void registerInputCallbacks(GameHooks& game) {
+    inputRouter().setCallbacks(
+        &game, [](void* g, int32_t code) { static_cast<GameHooks*>(g)->engine().keyEvent(code, true); },
+        [](void* g, int32_t code) { static_cast<GameHooks*>(g)->engine().keyEvent(code, false); },
+        [](void* g) { return useMenuMapping(*static_cast<GameHooks*>(g)); });
 }
 
 }  // namespace tn

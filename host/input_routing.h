@@ -85,4 +85,12 @@ private:
     std::array<bool, pad::kEntryCount> padDown_{};
 };
 
+// The process's router, fed by the window procedure and the main loop.
+InputRouter& inputRouter();
+
+class GameHooks;
+// Points the router at the game: presses and releases become the engine's
+// keyEvent, the mapping follows useMenuMapping.
+void registerInputCallbacks(GameHooks& game);
+
 }  // namespace tn
