@@ -70,7 +70,7 @@ public:
 private:
     template <class... Args>
     void append(const char* pattern, Args... args) {
-        std::FILE* f = openFile(path_, "a");
+        std::FILE* f = openFile(path_, "ab");
         if (!f) return;
         std::fprintf(f, pattern, args...);
         std::fclose(f);

@@ -51,7 +51,7 @@ int runMainLoop(LoopPlatform& platform, GameHooks& game, Graphics& framebuffer, 
                 unsigned long millis = platform.systemMillis() - startTime;
                 std::string line = perfLogLine(frames, millis, engine.logicHz, displaySettings.fpsSetting,
                                                engine.tickCount);
-                if (std::FILE* f = openFile(options.perfLogPath, "w")) {
+                if (std::FILE* f = openFile(options.perfLogPath, "wb")) {
                     std::fputs(line.c_str(), f);
                     std::fclose(f);
                 }

@@ -23,7 +23,7 @@ bool ExceptionLog::report(const char* label, const JavaException& e) {
     seen_ += key;
     seen_ += ';';
 
-    std::FILE* f = openFile(path_, "a");
+    std::FILE* f = openFile(path_, "ab");
     if (!f) return false;
     std::fprintf(f, "%s: %s\n", label, e.name ? e.name : "");
     if (!symbolsReady_) {

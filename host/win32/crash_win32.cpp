@@ -13,7 +13,7 @@ namespace tn {
 namespace {
 
 LONG WINAPI crashHandler(EXCEPTION_POINTERS* info) {
-    std::FILE* f = openFile("crash.txt", "w");
+    std::FILE* f = openFile("crash.txt", "wb");
     if (!f) return EXCEPTION_EXECUTE_HANDLER;
     const EXCEPTION_RECORD* record = info->ExceptionRecord;
     std::fprintf(f, "exception %08lx at %p\n", static_cast<unsigned long>(record->ExceptionCode),

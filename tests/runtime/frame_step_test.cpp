@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,7 @@ struct RecordingGame : Engine {
     std::vector<int32_t> alphaAtPaint;
     int32_t updates = 0, paints = 0;
     bool quitInUpdate = false;
+    bool throwInPaint = false;
     bool lastRepaint = false;
     int32_t translateAtPaint = -1, clipRightAtPaint = -1, clipBottomAtPaint = -1;
 
@@ -34,6 +38,7 @@ struct RecordingGame : Engine {
         translateAtPaint = g.translateX + g.translateY;
         clipRightAtPaint = g.clipRight;
         clipBottomAtPaint = g.clipBottom;
+        if (throwInPaint) throwJava("ArrayIndexOutOfBounds");
         g.translate(7, 9);  // must not leak into the next frame
         g.setClip(1, 1, 2, 2);
     }
@@ -201,6 +206,26 @@ TEST_F(FrameStep, AQuitInTheTickSkipsThePaint) {
     EXPECT_EQ(e.runFrame(0.0, g), 0);
     EXPECT_EQ(e.updates, 1);
     EXPECT_EQ(e.paints, 0);
+}
+
+TEST_F(FrameStep, AnExceptionInEveryPaintIsLoggedOnceAndTheFramesGoOn) {
+    std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(test::pathOf(dir.path()));
+    RecordingGame e;
+    e.fixedRate = true;
+    e.throwInPaint = true;
+    for (int i = 0; i < 20; ++i) e.runFrame(40.0 * i, g);
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(e.paints, 20);
+    EXPECT_EQ(e.updates, 20);
+
+    std::istringstream log(test::readBytes(dir.file("exceptions.log")));
+    std::string line;
+    ASSERT_TRUE(std::getline(log, line));
+    EXPECT_EQ(line, "render: ArrayIndexOutOfBounds");
+    // Then only the named frames of that one entry (none where symbols are unavailable).
+    std::regex frame(R"(   \S.*  .+:\d+)");
+    while (std::getline(log, line)) EXPECT_TRUE(std::regex_match(line, frame)) << line;
 }
 
 }  // namespace
