@@ -63,8 +63,20 @@ bool handleInputMessage(Win32GameWindow& window, UINT msg, WPARAM wp, LPARAM lp,
     }
 }
 
+namespace {
+XInputGetStateFn xinputGetState = nullptr;
+bool xinputLoaded = false;
+}  // namespace
+
+void loadGamepadSupport() {
+    if (xinputLoaded) return;
+    xinputLoaded = true;
+    xinputGetState = loadXInput();
+}
+
 PadState readGamepad() {
-    static XInputGetStateFn getState = loadXInput();
+    loadGamepadSupport();
+    XInputGetStateFn getState = xinputGetState;
     PadState pad;
     XINPUT_STATE state{};
     if (!getState || getState(0, &state) != ERROR_SUCCESS) return pad;

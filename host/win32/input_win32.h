@@ -16,5 +16,8 @@ bool handleInputMessage(Win32GameWindow& window, UINT msg, WPARAM wp, LPARAM lp,
 // Controller 0 through XInput 1.4, or 9.1.0 where 1.4 is missing. Without
 // either DLL, or when the read fails, the pad is not connected.
 PadState readGamepad();
+// Loads the XInput DLL now (it can take a while), so that the first frame
+// does not wait for it.
+void loadGamepadSupport();
 
 }  // namespace tn

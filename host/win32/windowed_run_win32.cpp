@@ -92,6 +92,7 @@ int runWindowed(GameHooks& game, const LaunchOptions& options) {
     setDisplayEngine(&engine);
     Win32GameWindow* window = createGameWindow(fullscreen, framebuffer, engine);
     if (!window) return 0;
+    loadGamepadSupport();
     Win32LoopPlatform platform(*window, engine);
     MainLoopOptions loop;
     loop.logicHz = options.logicRate;
