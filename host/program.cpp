@@ -1,5 +1,6 @@
 #include "host/program.h"
 
+#include "audio/sound_test.h"
 #include "host/crash_handler.h"
 #include "host/dump_run.h"
 #include "host/input_routing.h"
@@ -19,7 +20,10 @@ int runProgram(const std::vector<std::string>& args, const std::string& programP
     setDataFolder(options.dataFolder);
     setSavesFolder(options.savesFolder);
     installCrashHandler();
-    // --sound-test runs here instead of the game.
+    if (options.soundTest) {
+        showMessageBox("Tinhollow sound test", runSoundTest(options.dataFolder), MessageIcon::Information);
+        return 0;
+    }
 
     // A reproducible dump run: the game's clock starts at --clock before the
     // game exists (it seeds its random generator from it) and then follows

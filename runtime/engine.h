@@ -5,8 +5,13 @@
 
 #include <cstdint>
 
+#include "runtime/animation.h"
+#include "runtime/image_cache.h"
 #include "runtime/java_types.h"
 #include "runtime/resource_packs.h"
+#include "runtime/sprite.h"
+#include "runtime/sprite_table.h"
+#include "runtime/tile_layer.h"
 
 namespace tn {
 
@@ -62,6 +67,33 @@ public:
     void loadTextTable(int32_t id);
     String getText(int32_t k) const;
 
+    // Pictures, sprites, animations, the tile layer and text; defined in
+    // engine_drawing.cpp on top of the member structs at the end.
+    const Image* createImage(int32_t id, const Arr<int8_t>& palette = Arr<int8_t>());
+    Arr<Sprite*> loadSpriteTable(int32_t id, const Arr<int8_t>& palette = Arr<int8_t>());
+    bool loadAnimationSet(int32_t id);
+    void startAnimation(int32_t slot, int32_t setId, int32_t animation);
+    bool advanceAnimation(int32_t slot, int32_t elapsed);
+    void drawSprite(const Sprite* sprite, Graphics& g, int32_t x, int32_t y, int32_t flags);
+    void drawFrame(Graphics& g, const Arr<Sprite*>& table, int32_t slot, int32_t x, int32_t y, int32_t flags);
+    void frameBounds(const Arr<Sprite*>& table, int32_t slot, int32_t x, int32_t y, int32_t flags,
+                     const Arr<int32_t>& out);
+    void setupTileLayer(int32_t columns, int32_t rows, const Image* tileset, int32_t tileWidth, int32_t tileHeight);
+    int32_t createAnimatedTile(int32_t staticTile);
+    void setViewSize(int32_t width, int32_t height);
+    void paintTileLayer(Graphics& g);
+    void setFont(const Arr<Sprite*>& glyphs);
+    const Sprite* findGlyph(int32_t code) const;
+    int32_t charsWidth(const Arr<char16_t>& chars, int32_t start, int32_t count) const;
+    int32_t charWidth(char16_t c) const;
+    int32_t substringWidth(const String& s, int32_t offset, int32_t count) const;
+    int32_t fontHeight() const;
+    void drawChars(Graphics& g, const Arr<char16_t>& chars, int32_t start, int32_t count, int32_t x, int32_t y,
+                   int32_t anchor);
+    void drawSubstring(Graphics& g, const String& s, int32_t offset, int32_t count, int32_t x, int32_t y,
+                       int32_t anchor);
+    void drawString(Graphics& g, const String& s, int32_t x, int32_t y, int32_t anchor);
+
     // Entry n holds the game key code that owns key bit n (0: none). The game
     // fills it at start-up; keyEvent looks codes up in it.
     static int8_t keyCodes[32];
@@ -98,7 +130,11 @@ public:
     int32_t pendingPressed = 0;
     int32_t pendingHeld = 0;
     int32_t pendingReleased = 0;
-    // The image cache, the font, the tile layer and the sprite tables follow here.
+    ImageCache imageCache;
+    Arr<Sprite*> font;  // current bitmap font; null for none
+    TileLayer tileLayer;
+    SpriteStore sprites;  // owns every sprite of every loaded table
+    AnimationTables animations;
 };
 
 // ---- Frame step values for the paint side ----
