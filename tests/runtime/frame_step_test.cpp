@@ -200,6 +200,23 @@ TEST_F(FrameStep, VariableRateMeasuresTheFrame) {
     EXPECT_TRUE(e.resyncPending);
 }
 
+TEST_F(FrameStep, TheSoundManagerIsPumpedAfterEveryTick) {
+    static int pumps;
+    pumps = 0;
+    auto previous = tickSoundPump;
+    tickSoundPump = [](SoundManager&) { ++pumps; };
+    RecordingGame e;
+    e.fixedRate = true;
+    e.runFrame(0.0, g);  // no manager registered yet
+    alignas(8) static char stand[8];
+    e.tickSoundManager = reinterpret_cast<SoundManager*>(stand);
+    e.runFrame(40.0, g);
+    e.runFrame(41.0, g);  // no tick, no pump
+    e.runFrame(80.0, g);
+    tickSoundPump = previous;
+    EXPECT_EQ(pumps, 2);
+}
+
 TEST_F(FrameStep, AQuitInTheTickSkipsThePaint) {
     RecordingGame e;
     e.quitInUpdate = true;
