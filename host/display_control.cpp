@@ -61,10 +61,18 @@ void updateWindowTitle(GameWindow& window) {
 void changeDisplayOption(int32_t option, int32_t direction) {
     if (!activeWindow) return;
     switch (option) {
-        case 0: cycleAspectMode(*activeWindow, direction); break;
-        case 1: toggleFullscreen(*activeWindow); break;
-        case 2: stepLogicHz(direction); break;
-        default: cycleFpsSetting(*activeWindow, direction); break;
+        case 0:
+            cycleAspectMode(*activeWindow, direction);
+            break;
+        case 1:
+            toggleFullscreen(*activeWindow);
+            break;
+        case 2:
+            stepLogicHz(direction);
+            break;
+        default:
+            cycleFpsSetting(*activeWindow, direction);
+            break;
     }
     updateWindowTitle(*activeWindow);
 }

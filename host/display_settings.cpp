@@ -108,9 +108,7 @@ void saveDisplaySettings() {
     if (displayConfigPath(path)) saveDisplaySettingsTo(path, displaySettings);
 }
 
-const char* aspectModeName(int32_t mode) {
-    return (mode >= 0 && mode < kAspectModeCount) ? kAspectNames[mode] : "";
-}
+const char* aspectModeName(int32_t mode) { return (mode >= 0 && mode < kAspectModeCount) ? kAspectNames[mode] : ""; }
 
 int32_t framebufferWidthFor(int32_t aspectMode, int32_t clientWidth, int32_t clientHeight) {
     if (aspectMode < 0 || aspectMode >= kAspectModeCount) return 240;
@@ -147,14 +145,20 @@ int32_t nextFpsSetting(int32_t fpsSetting, int32_t direction) {
 }
 
 int32_t nextLogicHz(int32_t hz, int32_t direction) {
-    int32_t pos = hz < 20 ? 0 : hz < 25 ? 1 : hz < 30 ? 2 : hz < 40 ? 3 : hz < 50 ? 4 : hz < 60 ? 5 : hz < 75 ? 6
-                  : hz < 100 ? 7 : hz < 120 ? 8 : 9;
+    int32_t pos = hz < 20    ? 0
+                  : hz < 25  ? 1
+                  : hz < 30  ? 2
+                  : hz < 40  ? 3
+                  : hz < 50  ? 4
+                  : hz < 60  ? 5
+                  : hz < 75  ? 6
+                  : hz < 100 ? 7
+                  : hz < 120 ? 8
+                             : 9;
     return kHzLadder[std::clamp(pos + direction, 0, 9)];
 }
 
-int32_t windowScaleFor(int32_t workAreaHeight) {
-    return std::clamp((workAreaHeight - 60) / 320, 1, 3);
-}
+int32_t windowScaleFor(int32_t workAreaHeight) { return std::clamp((workAreaHeight - 60) / 320, 1, 3); }
 
 PresentLayout presentLayoutFor(int32_t W, int32_t H, int32_t FW, int32_t FH, int32_t integerScaling) {
     PresentLayout out;

@@ -57,9 +57,10 @@ public:
                 int32_t dx = x - r.x;
                 int32_t dy = y - r.y;
                 if (std::abs(dx) > 12 || std::abs(dy) > 12) {
-                    append("sim frame %d enemy %d type %d drawn-step %d,%d px (cur %d,%d prev %d,%d) alpha %d tick %d\n",
-                           frame, i, type, dx, dy, current.x >> 8, current.y >> 8, previous.x >> 8, previous.y >> 8,
-                           renderAlpha, tickedThisFrame ? 1 : 0);
+                    append(
+                        "sim frame %d enemy %d type %d drawn-step %d,%d px (cur %d,%d prev %d,%d) alpha %d tick %d\n",
+                        frame, i, type, dx, dy, current.x >> 8, current.y >> 8, previous.x >> 8, previous.y >> 8,
+                        renderAlpha, tickedThisFrame ? 1 : 0);
                 }
             }
             r = {x, y, type};

@@ -43,8 +43,7 @@ public:
     virtual bool snapshotValid() = 0;
     // Entries 3i+4..3i+6 of the previous-step, current and drawn snapshots;
     // false when the arrays do not exist or are too short.
-    virtual bool snapshotEnemy(int32_t slot, SnapshotEnemy& previous, SnapshotEnemy& current,
-                               SnapshotEnemy& drawn) = 0;
+    virtual bool snapshotEnemy(int32_t slot, SnapshotEnemy& previous, SnapshotEnemy& current, SnapshotEnemy& drawn) = 0;
 };
 
 // The hooks of a game that is only an Engine (the placeholder game): no
@@ -74,9 +73,7 @@ inline bool isInLevelState(int32_t gameState) {
 }
 
 // The menu mapping applies everywhere but in a level with no message open.
-inline bool useMenuMapping(GameHooks& game) {
-    return isInLevelState(game.gameState()) ? game.messageOpen() : true;
-}
+inline bool useMenuMapping(GameHooks& game) { return isInLevelState(game.gameState()) ? game.messageOpen() : true; }
 
 // The front end, where --level jumps in.
 inline constexpr int32_t kFrontEndState = 105;

@@ -15,11 +15,11 @@ struct KeyBinding {
 };
 
 constexpr KeyBinding kKeyBindings[] = {
-    {vk::Left, 0},     {'A', 0},           {vk::Right, 1}, {'D', 1},           {vk::Up, 2},
-    {'W', 2},          {vk::Down, 3},      {'S', 3},       {vk::Space, 4},     {vk::LShift, 4},
-    {'J', 5},          {'X', 5},           {vk::LControl, 5}, {vk::LButton, 5}, {'K', 7},
-    {'C', 7},          {vk::Oem2, 7},      {'Q', 8},       {vk::Tab, 8},       {'E', 8},
-    {vk::Escape, 9},   {'P', 9},           {vk::Return, 10}, {vk::Back, 11},   {vk::RButton, 12},
+    {vk::Left, 0},   {'A', 0},      {vk::Right, 1},    {'D', 1},         {vk::Up, 2},
+    {'W', 2},        {vk::Down, 3}, {'S', 3},          {vk::Space, 4},   {vk::LShift, 4},
+    {'J', 5},        {'X', 5},      {vk::LControl, 5}, {vk::LButton, 5}, {'K', 7},
+    {'C', 7},        {vk::Oem2, 7}, {'Q', 8},          {vk::Tab, 8},     {'E', 8},
+    {vk::Escape, 9}, {'P', 9},      {vk::Return, 10},  {vk::Back, 11},   {vk::RButton, 12},
 };
 
 //                                 slot: 0   1   2   3   4   5   6   7   8   9  10  11  12
@@ -35,15 +35,24 @@ struct PadEntry {
 };
 
 constexpr PadEntry kPadEntries[pad::kEntryCount] = {
-    {PadInput::Button, pad::DpadLeft, 0},       {PadInput::StickLeft, 0, 0},
-    {PadInput::Button, pad::DpadRight, 1},      {PadInput::StickRight, 0, 1},
-    {PadInput::Button, pad::DpadUp, 2},         {PadInput::StickUp, 0, 2},
-    {PadInput::Button, pad::DpadDown, 3},       {PadInput::StickDown, 0, 3},
-    {PadInput::Button, pad::A, 4},              {PadInput::Button, pad::B, 6},
-    {PadInput::RightTrigger, 0, 6},             {PadInput::Button, pad::X, 7},
-    {PadInput::LeftTrigger, 0, 7},              {PadInput::Button, pad::Y, 8},
-    {PadInput::Button, pad::RightShoulder, 8},  {PadInput::Button, pad::LeftShoulder, 8},
-    {PadInput::Button, pad::Start, 9},          {PadInput::Button, pad::Back, 11},
+    {PadInput::Button, pad::DpadLeft, 0},
+    {PadInput::StickLeft, 0, 0},
+    {PadInput::Button, pad::DpadRight, 1},
+    {PadInput::StickRight, 0, 1},
+    {PadInput::Button, pad::DpadUp, 2},
+    {PadInput::StickUp, 0, 2},
+    {PadInput::Button, pad::DpadDown, 3},
+    {PadInput::StickDown, 0, 3},
+    {PadInput::Button, pad::A, 4},
+    {PadInput::Button, pad::B, 6},
+    {PadInput::RightTrigger, 0, 6},
+    {PadInput::Button, pad::X, 7},
+    {PadInput::LeftTrigger, 0, 7},
+    {PadInput::Button, pad::Y, 8},
+    {PadInput::Button, pad::RightShoulder, 8},
+    {PadInput::Button, pad::LeftShoulder, 8},
+    {PadInput::Button, pad::Start, 9},
+    {PadInput::Button, pad::Back, 11},
 };
 
 // A stick direction presses beyond the outer threshold and, once held,
@@ -55,13 +64,20 @@ constexpr int32_t kTriggerPress = 100;
 bool padPressed(const PadEntry& e, const PadState& s, bool held) {
     int32_t t = held ? kStickHold : kStickPress;
     switch (e.input) {
-        case PadInput::Button: return (s.buttons & e.button) != 0;
-        case PadInput::StickLeft: return s.thumbLX < -t;
-        case PadInput::StickRight: return s.thumbLX > t;
-        case PadInput::StickUp: return s.thumbLY > t;
-        case PadInput::StickDown: return s.thumbLY < -t;
-        case PadInput::LeftTrigger: return s.leftTrigger > kTriggerPress;
-        case PadInput::RightTrigger: return s.rightTrigger > kTriggerPress;
+        case PadInput::Button:
+            return (s.buttons & e.button) != 0;
+        case PadInput::StickLeft:
+            return s.thumbLX < -t;
+        case PadInput::StickRight:
+            return s.thumbLX > t;
+        case PadInput::StickUp:
+            return s.thumbLY > t;
+        case PadInput::StickDown:
+            return s.thumbLY < -t;
+        case PadInput::LeftTrigger:
+            return s.leftTrigger > kTriggerPress;
+        case PadInput::RightTrigger:
+            return s.rightTrigger > kTriggerPress;
     }
     return false;
 }
@@ -71,11 +87,16 @@ bool padPressed(const PadEntry& e, const PadState& s, bool held) {
 int32_t sidedKeyCode(int32_t keyCode, uint32_t scanCode) {
     if (keyCode != vk::Shift && keyCode != vk::Control && keyCode != vk::Menu) return keyCode;
     switch (scanCode & 0xFF) {
-        case 0x2A: return vk::LShift;
-        case 0x36: return vk::RShift;
-        case 0x1D: return vk::LControl;
-        case 0x38: return vk::LMenu;
-        default: return 0;
+        case 0x2A:
+            return vk::LShift;
+        case 0x36:
+            return vk::RShift;
+        case 0x1D:
+            return vk::LControl;
+        case 0x38:
+            return vk::LMenu;
+        default:
+            return 0;
     }
 }
 

@@ -27,8 +27,9 @@ void waitUntil(LoopPlatform& platform, double t) {
 std::string perfLogLine(long frames, unsigned long millis, int32_t logicHz, int32_t fpsSetting, long ticks) {
     char line[256];
     double elapsed = static_cast<double>(millis);
-    std::snprintf(line, sizeof line, "%ld frames in %lu ms = %.2f fps (logic %d Hz, fps setting %d); %ld ticks = %.2f Hz\n",
-                  frames, millis, frames * 1000.0 / elapsed, logicHz, fpsSetting, ticks, ticks * 1000.0 / elapsed);
+    std::snprintf(line, sizeof line,
+                  "%ld frames in %lu ms = %.2f fps (logic %d Hz, fps setting %d); %ld ticks = %.2f Hz\n", frames,
+                  millis, frames * 1000.0 / elapsed, logicHz, fpsSetting, ticks, ticks * 1000.0 / elapsed);
     return line;
 }
 
@@ -49,8 +50,8 @@ int runMainLoop(LoopPlatform& platform, GameHooks& game, Graphics& framebuffer, 
         if (!platform.pumpMessages()) {
             if (options.stats) {
                 unsigned long millis = platform.systemMillis() - startTime;
-                std::string line = perfLogLine(frames, millis, engine.logicHz, displaySettings.fpsSetting,
-                                               engine.tickCount);
+                std::string line =
+                    perfLogLine(frames, millis, engine.logicHz, displaySettings.fpsSetting, engine.tickCount);
                 if (std::FILE* f = openFile(options.perfLogPath, "wb")) {
                     std::fputs(line.c_str(), f);
                     std::fclose(f);

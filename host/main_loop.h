@@ -41,7 +41,7 @@ struct MainLoopOptions {
     int32_t logicHz = 0;      // --hz; 0 = from the display settings
     int32_t startLevel = -1;  // --level, -1 = off
     int32_t startRoom = 0;
-    bool stats = false;       // --stats: perf.log when the window closes
+    bool stats = false;  // --stats: perf.log when the window closes
     std::string perfLogPath = "perf.log";
 };
 

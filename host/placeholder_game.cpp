@@ -12,8 +12,8 @@ namespace {
 
 // The game's key-bit table: entry n holds the key code that owns bit n.
 void fillKeyCodes() {
-    const int8_t codes[][2] = {{1, -1},   {2, -3},   {3, 35},   {4, -8},   {5, -4},  {6, -2},  {8, -5},
-                               {10, 42},  {13, -36}, {14, -37}, {15, -11}, {27, -6}, {29, -7}};
+    const int8_t codes[][2] = {{1, -1},  {2, -3},   {3, 35},   {4, -8},   {5, -4},  {6, -2}, {8, -5},
+                               {10, 42}, {13, -36}, {14, -37}, {15, -11}, {27, -6}, {29, -7}};
     for (const auto& c : codes) Engine::keyCodes[c[0]] = c[1];
     for (int d = 0; d <= 9; ++d) Engine::keyCodes[16 + d] = static_cast<int8_t>('0' + d);
 }
@@ -34,7 +34,8 @@ public:
             g.setColor((downKeys >> bit & 1) ? 0xFF40E040u : 0xFF304050u);
             g.fillRect(8 + (bit % 16) * 14, 260 + (bit / 16) * 14, 10, 10);
         }
-        g.setColor(0xFF000000u | static_cast<uint32_t>(static_cast<uint64_t>(currentTimeMillis() / 40) * 2654435761u) >> 8);
+        g.setColor(0xFF000000u |
+                   static_cast<uint32_t>(static_cast<uint64_t>(currentTimeMillis() / 40) * 2654435761u) >> 8);
         g.fillRect(8, 8, 24, 24);
     }
 };

@@ -101,8 +101,8 @@ bool CoffSymbolTable::loadFromBytes(const std::vector<uint8_t>& image, std::stri
                 name.assign(reinterpret_cast<const char*>(s), strnlen(reinterpret_cast<const char*>(s), 8));
             }
             if (!name.empty()) {
-                functions_.push_back({sectionRva + u32(s + 8), sectionRva + sectionSize,
-                                      static_cast<uint32_t>(names_.size())});
+                functions_.push_back(
+                    {sectionRva + u32(s + 8), sectionRva + sectionSize, static_cast<uint32_t>(names_.size())});
                 names_ += name;
                 names_ += '\0';
             }
@@ -113,8 +113,7 @@ bool CoffSymbolTable::loadFromBytes(const std::vector<uint8_t>& image, std::stri
         error = "no function symbols";
         return false;
     }
-    std::sort(functions_.begin(), functions_.end(),
-              [](const Function& a, const Function& c) { return a.rva < c.rva; });
+    std::sort(functions_.begin(), functions_.end(), [](const Function& a, const Function& c) { return a.rva < c.rva; });
     return true;
 }
 

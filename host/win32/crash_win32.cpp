@@ -1,6 +1,5 @@
-#include <windows.h>
-
 #include <dbghelp.h>
+#include <windows.h>
 
 #include <cstdio>
 
@@ -32,8 +31,8 @@ LONG WINAPI crashHandler(EXCEPTION_POINTERS* info) {
     frame.AddrStack.Offset = context.Rsp;
     frame.AddrStack.Mode = AddrModeFlat;
     for (int n = 0; n < 40; ++n) {
-        if (!StackWalk64(IMAGE_FILE_MACHINE_AMD64, process, thread, &frame, &context, nullptr,
-                         SymFunctionTableAccess64, SymGetModuleBase64, nullptr)) {
+        if (!StackWalk64(IMAGE_FILE_MACHINE_AMD64, process, thread, &frame, &context, nullptr, SymFunctionTableAccess64,
+                         SymGetModuleBase64, nullptr)) {
             break;
         }
         if (frame.AddrPC.Offset == 0) break;
@@ -51,8 +50,6 @@ LONG WINAPI crashHandler(EXCEPTION_POINTERS* info) {
 
 }  // namespace
 
-void installCrashHandler() {
-    SetUnhandledExceptionFilter(crashHandler);
-}
+void installCrashHandler() { SetUnhandledExceptionFilter(crashHandler); }
 
 }  // namespace tn

@@ -19,7 +19,8 @@ XInputGetStateFn loadXInput() {
     // Looked up at run time so that the game starts where XInput is missing.
     for (const wchar_t* dll : {L"xinput1_4.dll", L"xinput9_1_0.dll"}) {
         if (HMODULE module = LoadLibraryW(dll)) {
-            auto fn = reinterpret_cast<XInputGetStateFn>(reinterpret_cast<void*>(GetProcAddress(module, "XInputGetState")));
+            auto fn =
+                reinterpret_cast<XInputGetStateFn>(reinterpret_cast<void*>(GetProcAddress(module, "XInputGetState")));
             if (fn) return fn;
             FreeLibrary(module);
         }
@@ -36,7 +37,8 @@ bool handleInputMessage(Win32GameWindow& window, UINT msg, WPARAM wp, LPARAM lp,
         case WM_KEYDOWN: {
             bool repeat = (lp & (1 << 30)) != 0;
             int32_t code = keyCodeOf(wp, lp);
-            if (!handleHostKey(window, code, repeat, GetKeyState(VK_SHIFT) < 0)) router.translateKey(code, true, repeat);
+            if (!handleHostKey(window, code, repeat, GetKeyState(VK_SHIFT) < 0))
+                router.translateKey(code, true, repeat);
             return true;
         }
         case WM_KEYUP:

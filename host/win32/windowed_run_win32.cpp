@@ -1,5 +1,3 @@
-#include "host/windowed_run.h"
-
 #include "host/display_control.h"
 #include "host/display_settings.h"
 #include "host/game_hooks.h"
@@ -7,6 +5,7 @@
 #include "host/win32/input_win32.h"
 #include "host/win32/loop_platform_win32.h"
 #include "host/win32/window_win32.h"
+#include "host/windowed_run.h"
 #include "runtime/engine.h"
 #include "runtime/graphics.h"
 

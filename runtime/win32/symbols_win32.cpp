@@ -1,6 +1,5 @@
-#include <windows.h>
-
 #include <dbghelp.h>
+#include <windows.h>
 
 #include <memory>
 

@@ -71,7 +71,8 @@ void pump() {
 }
 
 void fillPattern(Graphics& fb) {
-    for (size_t i = 0; i < fb.pixels.size(); ++i) fb.pixels[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+    for (size_t i = 0; i < fb.pixels.size(); ++i)
+        fb.pixels[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ TEST(DisplayGeometry, FramebufferWidthPerAspectMode) {
     struct Case {
         int32_t mode, w, h, expected;
     } cases[] = {
-        {1, 960, 640, 480},  {1, 3000, 400, 853}, {1, 100, 1000, 240}, {1, 0, 0, 240},    {1, 500, 0, 240},
-        {1, 1920, 1080, 568}, {0, 1920, 1080, 240}, {2, 1, 1, 427},    {3, 1, 1, 512},    {4, 1, 1, 569},
-        {5, 1, 1, 747},      {6, 960, 640, 240},  {-1, 960, 640, 240}, {1, INT32_MAX, 1, 853},
+        {1, 960, 640, 480},   {1, 3000, 400, 853},  {1, 100, 1000, 240}, {1, 0, 0, 240},         {1, 500, 0, 240},
+        {1, 1920, 1080, 568}, {0, 1920, 1080, 240}, {2, 1, 1, 427},      {3, 1, 1, 512},         {4, 1, 1, 569},
+        {5, 1, 1, 747},       {6, 960, 640, 240},   {-1, 960, 640, 240}, {1, INT32_MAX, 1, 853},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(framebufferWidthFor(c.mode, c.w, c.h), c.expected) << c.mode << " " << c.w << "x" << c.h;
@@ -26,12 +26,12 @@ TEST(DisplayGeometry, TargetRectangleAndBars) {
         int32_t W, H, FW, FH, integer;
         Rect target;
     } cases[] = {
-        {1000, 700, 240, 320, 1, {260, 30, 740, 670}},  // k = min(4, 2) = 2
-        {1000, 700, 240, 320, 0, {237, 0, 762, 700}},   // fit: 525 x 700
-        {200, 700, 240, 320, 1, {0, 217, 200, 483}},    // too small for one copy: fit
-        {480, 640, 240, 320, 1, {0, 0, 480, 640}},      // exact, no bars
-        {1920, 1080, 853, 320, 0, {0, 180, 1920, 900}}, // wide frame: bars top and bottom
-        {0, 700, 240, 320, 0, {0, 0, 0, 700}},          // empty client: whole client
+        {1000, 700, 240, 320, 1, {260, 30, 740, 670}},   // k = min(4, 2) = 2
+        {1000, 700, 240, 320, 0, {237, 0, 762, 700}},    // fit: 525 x 700
+        {200, 700, 240, 320, 1, {0, 217, 200, 483}},     // too small for one copy: fit
+        {480, 640, 240, 320, 1, {0, 0, 480, 640}},       // exact, no bars
+        {1920, 1080, 853, 320, 0, {0, 180, 1920, 900}},  // wide frame: bars top and bottom
+        {0, 700, 240, 320, 0, {0, 0, 0, 700}},           // empty client: whole client
     };
     for (const Case& c : cases) {
         PresentLayout l = presentLayoutFor(c.W, c.H, c.FW, c.FH, c.integer);
@@ -62,7 +62,7 @@ TEST(DisplayGeometry, WindowScaleFromWorkArea) {
 }
 
 TEST(DisplayLadders, FpsLogicRateAndAspect) {
-    EXPECT_EQ(nextFpsSetting(75, 1), 60);   // not in the ladder: counts as position 0
+    EXPECT_EQ(nextFpsSetting(75, 1), 60);  // not in the ladder: counts as position 0
     EXPECT_EQ(nextFpsSetting(75, -1), -1);
     EXPECT_EQ(nextFpsSetting(-1, 1), 0);
     EXPECT_EQ(nextFpsSetting(-7, 1), 60);
@@ -70,7 +70,7 @@ TEST(DisplayLadders, FpsLogicRateAndAspect) {
     EXPECT_EQ(nextFpsSetting(0, -1), -1);
     struct Case {
         int32_t hz, dir, expected;
-    } hz[] = {{33, 1, 40}, {33, -1, 25}, {120, 1, 120}, {5, -1, 15}, {5, 1, 20}, {25, 1, 30},
+    } hz[] = {{33, 1, 40}, {33, -1, 25},  {120, 1, 120}, {5, -1, 15},  {5, 1, 20},    {25, 1, 30},
               {24, 1, 25}, {119, 1, 120}, {100, -1, 75}, {15, -1, 15}, {500, -1, 100}};
     for (const Case& c : hz) EXPECT_EQ(nextLogicHz(c.hz, c.dir), c.expected) << c.hz << " " << c.dir;
     EXPECT_EQ(nextAspectMode(5, 1), 0);
@@ -111,7 +111,7 @@ TEST(DisplayConfig, ParsingFallsBackFieldByField) {
         {"0 0 200 7 -5\n", {false, 0, 25, 4, -5}},  // bad rate -> 25, bad aspect kept, any negative fps
         {"1 2 5 0 165", {true, 0, 5, 0, 165}},      // integer scaling only when exactly 1
         {"  -3 1 120 5 -1 99\n", {true, 1, 120, 5, -1}},
-        {"0 1", before},                             // fewer than three: nothing applied
+        {"0 1", before},  // fewer than three: nothing applied
         {"", before},
         {"x 1 30 1 0", before},
         {"1 1 4 2 60", {true, 1, 25, 2, 60}},

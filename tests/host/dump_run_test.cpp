@@ -138,7 +138,7 @@ TEST_F(DumpRun, WatchEnemiesLogsJumpsOfMoreThan40Pixels) {
         e = {4, 3, (t == 3 ? 141 : 100) << 8, 50 << 8, t == 3 ? 141 : 100, 50};  // out and back
         EnemyView& f = g.enemies[5];
         f = {t == 4 ? 9 : 2, 0, t * (100 << 8), 0, t * 100, 0};  // a type change is a new enemy
-        g.enemies[7] = {-1, 0, t * (100 << 8), 0, 0, 0};        // an empty slot never logs
+        g.enemies[7] = {-1, 0, t * (100 << 8), 0, 0, 0};         // an empty slot never logs
     };
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(log(),

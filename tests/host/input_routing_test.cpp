@@ -16,7 +16,8 @@ struct Recorder {
 
     Recorder() {
         router.setCallbacks(
-            this, [](void* c, int32_t code) { static_cast<Recorder*>(c)->events.push_back("+" + std::to_string(code)); },
+            this,
+            [](void* c, int32_t code) { static_cast<Recorder*>(c)->events.push_back("+" + std::to_string(code)); },
             [](void* c, int32_t code) { static_cast<Recorder*>(c)->events.push_back("-" + std::to_string(code)); },
             [](void* c) { return static_cast<Recorder*>(c)->menu; });
     }
@@ -31,11 +32,11 @@ TEST(InputRouting, SlotCodesInBothMappings) {
         int32_t key;
         int32_t play, menu;
     } cases[] = {
-        {vk::Left, -3, -3},    {'A', -3, -3},        {vk::Right, -4, -4},   {'D', -4, -4},     {vk::Up, -1, -1},
-        {'W', -1, -1},         {vk::Down, -2, -2},   {'S', -2, -2},         {vk::Space, -1, -5}, {vk::LShift, -1, -5},
-        {'J', -5, -5},         {'X', -5, -5},        {vk::LControl, -5, -5}, {vk::LButton, -5, -5}, {'K', 42, -7},
-        {'C', 42, -7},         {vk::Oem2, 42, -7},   {'Q', 35, -7},         {vk::Tab, 35, -7}, {'E', 35, -7},
-        {vk::Escape, -6, -7},  {'P', -6, -7},        {vk::Return, -5, -5},  {vk::Back, -7, -7}, {vk::RButton, 35, -7},
+        {vk::Left, -3, -3},   {'A', -3, -3},      {vk::Right, -4, -4},    {'D', -4, -4},         {vk::Up, -1, -1},
+        {'W', -1, -1},        {vk::Down, -2, -2}, {'S', -2, -2},          {vk::Space, -1, -5},   {vk::LShift, -1, -5},
+        {'J', -5, -5},        {'X', -5, -5},      {vk::LControl, -5, -5}, {vk::LButton, -5, -5}, {'K', 42, -7},
+        {'C', 42, -7},        {vk::Oem2, 42, -7}, {'Q', 35, -7},          {vk::Tab, 35, -7},     {'E', 35, -7},
+        {vk::Escape, -6, -7}, {'P', -6, -7},      {vk::Return, -5, -5},   {vk::Back, -7, -7},    {vk::RButton, 35, -7},
     };
     for (const Case& c : cases) {
         for (bool menu : {false, true}) {
@@ -121,7 +122,7 @@ TEST(InputRouting, ModifiersResolveByScanCode) {
 
     Recorder r;
     r.key(sidedKeyCode(vk::Control, 0x11D), true);  // right Control fires like the left one
-    r.key(sidedKeyCode(vk::Shift, 0x36), true);      // right Shift is not bound
+    r.key(sidedKeyCode(vk::Shift, 0x36), true);     // right Shift is not bound
     EXPECT_EQ(r.take(), (Events{"+-5"}));
 }
 
@@ -212,8 +213,9 @@ TEST(InputRouting, PadAndKeyboardShareCodesAndDisconnectReleases) {
 TEST(InputRouting, WithoutAMappingCallbackTheMenuMappingApplies) {
     std::vector<int32_t> pressed;
     InputRouter router;
-    router.setCallbacks(&pressed, [](void* c, int32_t code) { static_cast<std::vector<int32_t>*>(c)->push_back(code); },
-                        nullptr, nullptr);
+    router.setCallbacks(
+        &pressed, [](void* c, int32_t code) { static_cast<std::vector<int32_t>*>(c)->push_back(code); }, nullptr,
+        nullptr);
     router.translateKey(vk::Space, true, false);
     EXPECT_EQ(pressed, (std::vector<int32_t>{-5}));
 }

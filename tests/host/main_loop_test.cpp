@@ -193,7 +193,8 @@ TEST_F(MainLoop, ClosingWithStatsWritesOnePerfLine) {
     EXPECT_EQ(std::stoi(m[1]), static_cast<int>(platform.presents.size()));
     EXPECT_EQ(std::stoi(m[3]), ticksRun());
     EXPECT_TRUE(platform.sleeps.empty());
-    EXPECT_EQ(perfLogLine(50, 2000, 25, -1, 51), "50 frames in 2000 ms = 25.00 fps (logic 25 Hz, fps setting -1); 51 ticks = 25.50 Hz\n");
+    EXPECT_EQ(perfLogLine(50, 2000, 25, -1, 51),
+              "50 frames in 2000 ms = 25.00 fps (logic 25 Hz, fps setting -1); 51 ticks = 25.50 Hz\n");
 }
 
 TEST_F(MainLoop, AGameInitiatedQuitPausesAndWritesNoPerfLog) {

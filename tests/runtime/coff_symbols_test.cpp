@@ -80,13 +80,13 @@ struct ImageBuilder {
 ImageBuilder sampleImage() {
     ImageBuilder img;
     img.symbols = {
-        {".text", 0, 1, 0, 3, 1},                          // section symbol with one aux record
+        {".text", 0, 1, 0, 3, 1},  // section symbol with one aux record
         {"_ZN2tn6Engine8runFrameEdRNS_8GraphicsE", 0x200, 1, 0x20, 2},
         {"main", 0x10, 1, 0x20, 2},
-        {"helper", 0x80, 1, 0x20, 3, 1},                   // a static function with an aux record
-        {"counter", 0x8, 2, 0, 2},                         // data, not a function
+        {"helper", 0x80, 1, 0x20, 3, 1},  // a static function with an aux record
+        {"counter", 0x8, 2, 0, 2},        // data, not a function
         {"_Z9crashHerev", 0x300, 1, 0x20, 2},
-        {"absolute", 0x40, -1, 0x20, 2},                   // no section: skipped
+        {"absolute", 0x40, -1, 0x20, 2},  // no section: skipped
     };
     return img;
 }

@@ -174,13 +174,11 @@ TEST_F(FrameStep, VariableRateMeasuresTheFrame) {
         double now;
         int32_t tickMillis, wait;
     } steps[] = {
-        {0.0, 50, 0},     // resync: the minimum
-        {50.0, 50, 0},    // the dump run's 50 ms frames
-        {70.0, 50, 30},   // short frame: wait for the rest
-        {75.0, 50, 45},
-        {82.0, 50, 43},
-        {300.0, 100, 0},  // longer than the maximum
-        {200.0, 100, 0},  // time went backwards
+        {0.0, 50, 0},                                      // resync: the minimum
+        {50.0, 50, 0},                                     // the dump run's 50 ms frames
+        {70.0, 50, 30},                                    // short frame: wait for the rest
+        {75.0, 50, 45},  {82.0, 50, 43}, {300.0, 100, 0},  // longer than the maximum
+        {200.0, 100, 0},                                   // time went backwards
         {290.0, 90, 0},
     };
     RecordingGame e;

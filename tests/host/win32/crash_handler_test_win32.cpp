@@ -1,7 +1,6 @@
 // Runs the crashing program and reads the crash.txt it leaves.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cstdlib>
 #include <regex>
@@ -51,7 +50,8 @@ TEST(CrashHandler, WritesTheExceptionAndASymbolisedStack) {
         // DbgHelp: names with source lines.
         {{}, std::regex(R"( ?\d+ .*crashHere.* \+0x[0-9a-f]+  .*crash_program_win32\.cpp:\d+)")},
         // The exe's own table: demangled names, no lines.
-        {{L"--own-symbols"}, std::regex(R"( ?\d+ \(anonymous namespace\)::crashHere\(int volatile\*\) \+0x[0-9a-f]+  \?:0)")},
+        {{L"--own-symbols"},
+         std::regex(R"( ?\d+ \(anonymous namespace\)::crashHere\(int volatile\*\) \+0x[0-9a-f]+  \?:0)")},
     };
     for (const CrashCase& c : cases) {
         test::TempDir dir;
