@@ -1,5 +1,7 @@
-#include <dbghelp.h>
+// clang-format off
 #include <windows.h>
+#include <dbghelp.h>  // needs windows.h first
+// clang-format on
 
 #include <cstdio>
 
