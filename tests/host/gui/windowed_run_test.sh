@@ -47,6 +47,15 @@ title=$(xdotool getwindowname "$wid")
 [ "$title" = "Plover: Tinhollow Port  [25 Hz logic | Original fps | Auto | Fit scaling]" ] || fail "title: $title"
 
 geometry() { xdotool getwindowgeometry "$wid" | sed -n 's/^ *Geometry: //p'; }
+display_cfg() { cat "$WINEPREFIX"/drive_c/users/*/AppData/Local/tbx-tn-port/display.cfg 2>/dev/null || true; }
+# Retries a condition for up to ten seconds (a loaded machine is slow).
+eventually() {
+  for _ in $(seq 1 100); do
+    if eval "$1"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
 # Work area 1024 high: scale (1024 - 60) / 320 = 3.
 [ "$(geometry)" = "720x960" ] || fail "client size $(geometry), expected 720x960"
 
@@ -62,25 +71,20 @@ esac
 # Keys sent to the window reach the engine's latches: Right is bit 5; Space
 # selects (bit 8) outside a level.
 xdotool key --window "$wid" Right
-sleep 0.3
+eventually 'grep -q "pressed 00000020" keys.log 2>/dev/null' || fail "Right did not reach the engine: $(cat keys.log 2>/dev/null)"
 xdotool key --window "$wid" space
-sleep 0.5
-grep -q "pressed 00000020" keys.log || fail "Right did not reach the engine: $(cat keys.log 2>/dev/null)"
-grep -q "pressed 00000100" keys.log || fail "Space did not reach the engine: $(cat keys.log 2>/dev/null)"
+eventually 'grep -q "pressed 00000100" keys.log 2>/dev/null' || fail "Space did not reach the engine: $(cat keys.log 2>/dev/null)"
 
 # F9: the frame-rate cap, in the title and in display.cfg.
 xdotool key --window "$wid" F9
-sleep 0.5
-title=$(xdotool getwindowname "$wid")
-[ "$title" = "Plover: Tinhollow Port  [25 Hz logic | 60 fps | Auto | Fit scaling]" ] || fail "title after F9: $title"
-cfg=$(cat "$WINEPREFIX"/drive_c/users/*/AppData/Local/tbx-tn-port/display.cfg)
-[ "$cfg" = "0 0 25 1 60" ] || fail "display.cfg after F9: $cfg"
+eventually '[ "$(xdotool getwindowname "$wid")" = "Plover: Tinhollow Port  [25 Hz logic | 60 fps | Auto | Fit scaling]" ]' \
+  || fail "title after F9: $(xdotool getwindowname "$wid")"
+[ "$(display_cfg)" = "0 0 25 1 60" ] || fail "display.cfg after F9: $(display_cfg)"
 
 # F11: borderless full screen over the whole screen, remembered with a leading 1.
 xdotool key --window "$wid" F11
-sleep 1
-[ "$(geometry)" = "1280x1024" ] || fail "full screen size $(geometry)"
-cfg=$(cat "$WINEPREFIX"/drive_c/users/*/AppData/Local/tbx-tn-port/display.cfg)
+eventually '[ "$(geometry)" = "1280x1024" ]' || fail "full screen size $(geometry)"
+cfg=$(display_cfg)
 [ "${cfg:0:2}" = "1 " ] || fail "display.cfg after F11: $cfg"
 
 # Closing the window as a user does ends the run with 0 and one perf.log line.
