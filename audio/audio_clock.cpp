@@ -2,9 +2,13 @@
 
 #include <chrono>
 
+#include "runtime/game_clock.h"
+
 namespace tn {
 
 int64_t steadyMillis() {
+    // A reproducible dump run times its sounds on the simulated game clock.
+    if (simulatedClockActive()) return currentTimeMillis();
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }

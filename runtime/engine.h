@@ -44,6 +44,22 @@ public:
 
     void setCanvasSize(int32_t width, int32_t height);
 
+    // ---- Frame step (driven by the host's main loop and the dump run) ----
+    // One frame at time now (milliseconds): at most one tick, then normally
+    // one paint. Returns the milliseconds the caller should wait (0 = none).
+    int32_t runFrame(double now, Graphics& g);
+    // Time left until the next fixed-rate tick is due, never negative.
+    double millisToNextTick(double now) const;
+    // Focus lost / regained: events 1, then 2 and 5; the paused frame step
+    // neither ticks nor paints.
+    void pauseGame();
+    void resumeGame();
+    // The game calls this when loading has finished: restart the tick clock.
+    void resyncTiming();
+    // The paint half of a frame: translation and clip reset, repaint flag copied.
+    void paintFrame(Graphics& g);
+    // ---- end of the frame step ----
+
     // Resource services. Each selects the identifier's pack as the packs do;
     // the first two also refresh packTypes from the pack then current.
     Arr<int8_t> getResourceBytes(int32_t id);
@@ -120,5 +136,16 @@ public:
     SpriteStore sprites;  // owns every sprite of every loaded table
     AnimationTables animations;
 };
+
+// ---- Frame step values for the paint side ----
+// Interpolation weight of this frame: 0..255 of the way from the previous
+// tick's state to the latest, 256 = the latest state as it is.
+extern int32_t renderAlpha;
+// This frame ran a tick.
+extern bool tickedThisFrame;
+// Pumps the engine's registered sound manager after every tick; set by the
+// code that creates the sound manager (the runtime does not see its class).
+extern void (*tickSoundPump)(SoundManager& manager);
+// ---- end of the frame step values ----
 
 }  // namespace tn

@@ -123,6 +123,22 @@ TEST_F(PortExe, FindsDataBelowItsOwnFolderAndSavesPerUser) {
     EXPECT_TRUE(fs::is_directory(test::pathOf(dir.file("local/tbx-tn-port/saves"))));
 }
 
+TEST_F(PortExe, DumpRunsWithTheClockOptionAreByteIdentical) {
+    writePacks(dir.file("data"));
+    auto args = [&](const std::string& out) {
+        return std::vector<std::string>{"--data", dir.file("data"), "--saves", dir.file("saves"), "--frames", "120",
+                                        "--clock", "1000", "--press", "-5@10:30", "--press", "-3@40:5",
+                                        "--dump", dir.file(out)};
+    };
+    EXPECT_EQ(runPort(exe, args("a.bmp")), 0u);
+    Sleep(50);  // a wall clock would have moved on by now
+    EXPECT_EQ(runPort(exe, args("b.bmp")), 0u);
+    std::string a = test::readBytes(dir.file("a.bmp"));
+    ASSERT_EQ(a.size(), 307254u);
+    EXPECT_TRUE(a == test::readBytes(dir.file("b.bmp")));
+    EXPECT_NE(a.find_first_not_of(std::string("\0\0\0\xFF", 4), 54), std::string::npos);  // frames were drawn
+}
+
 // Sets environment variables for the programs started while it lives.
 class ScopedEnvironment {
 public:
