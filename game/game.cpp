@@ -1,7 +1,5 @@
 #include "game/game.h"
 
-#include <chrono>
-
 #include "audio/sound_manager.h"
 #include "game/constants.h"
 #include "game/keys.h"
@@ -9,11 +7,6 @@
 namespace tn {
 
 Game* Game::instance = nullptr;
-
-int64_t millisecondClock() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 Game::Game(MIDlet* midlet) : Engine(midlet) {
     fillKeyCodes();

@@ -40,9 +40,6 @@ namespace tn {
 class Graphics;
 class SoundManager;
 
-// The millisecond clock: wall-clock milliseconds since 1 January 1970.
-int64_t millisecondClock();
-
 class Game : public Engine,
              public FlowState,
              public PlayerState,

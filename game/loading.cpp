@@ -3,6 +3,7 @@
 // not counted, so it runs again on the next tick.
 #include "game/constants.h"
 #include "game/game.h"
+#include "runtime/game_clock.h"
 #include "runtime/sprite.h"
 
 namespace tn {
@@ -39,7 +40,7 @@ void Game::loadingStep() {
         break;
     }
     case 1:
-        if (millisecondClock() - loadStartTime > 500) loadWasSlow = true;
+        if (currentTimeMillis() - loadStartTime > 500) loadWasSlow = true;
         break;
     case 2:
         ringFrames = loadSpriteTable(1058);
@@ -93,7 +94,7 @@ void Game::loadingStep() {
         mapNodeFrames = loadSpriteTable(1045);
         break;
     case 11:
-        random.seed(millisecondClock());
+        random.seed(currentTimeMillis());
         pickupWidth = itemFrames.at(7)->width;  // needs 8 frames
         pickupHeight = itemFrames.at(7)->height;
         iconStrip = createImage(1088);

@@ -25,9 +25,7 @@ PloverMIDlet::~PloverMIDlet() = default;
 
 void PloverMIDlet::startApp() { game_->midletStart(); }
 
-void PloverMIDlet::pauseApp() {
-    // The engine's pause, once the host's frame step has it.
-}
+void PloverMIDlet::pauseApp() { game_->pauseGame(); }
 
 void PloverMIDlet::destroyApp(bool unconditional) {
     (void)unconditional;

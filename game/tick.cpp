@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "game/geometry.h"
 #include "game/keys.h"
+#include "runtime/game_clock.h"
 
 namespace tn {
 
@@ -42,7 +43,7 @@ void Game::updateLoading() {
     case screen::LoadingStart:
         gameState = screen::LoadingPicture0;
         loadingTimer = 2000;
-        loadStartTime = millisecondClock();
+        loadStartTime = currentTimeMillis();
         loadingImage = createImage(loadingPictures.at(0));
         loadStep = 0;
         readGameData();
@@ -71,9 +72,7 @@ void Game::updateLoading() {
     case screen::LoadingDone:
         gameState = screen::FrontEnd;
         loadingDone = true;
-        // The frame step's tick clock restarts (its resyncTiming, once the host has it).
-        tickMillis = minFrameMillis;
-        resyncPending = true;
+        resyncTiming();
         openFrontScreen(1);
         loadedTileset = 3;
         playSound(3);

@@ -3,7 +3,6 @@
 // two game steps, and the dispatch to the painter of the screen state.
 #include "game/constants.h"
 #include "game/game.h"
-#include "render/frame_values.h"
 #include "runtime/graphics.h"
 
 namespace tn {

@@ -238,23 +238,20 @@ TEST_F(LevelTest, EveryLevelReadsItsFilesAndRebuildsOnlyOnANewTileset) {
     for (int32_t level = 0; level <= 16; ++level) {
         const Image* before = game->tileLayer.tileset;
         game->loadLevel(level);
-        const int32_t tileset = fixture::levelTilesets[level];
-        const int32_t rooms = level >= 15 ? 12 : fixture::roomsPerLevel;
-        // Levels 0 and 1, and 15 and 16, share their files: the later one wrote them.
-        int32_t owner = level;
-        for (int32_t other = level; other <= 16; ++other) {
-            if (levelMapFiles.at(other) == levelMapFiles.at(level)) owner = other;
-        }
+        const int32_t roomFile = levelRoomFiles.at(level);
+        const int32_t mapFile = levelMapFiles.at(level);
+        const int32_t tileset = fixture::tilesetOfFile(roomFile);
+        const int32_t rooms = fixture::roomsInFile(roomFile);
         EXPECT_EQ(game->roomCount, rooms) << level;
         EXPECT_EQ(game->levelTileset, tileset) << level;
         EXPECT_EQ(game->loadedTileset, tileset) << level;
-        EXPECT_EQ(game->roomLinks.at(2), rooms > 1 ? 1 : -1) << level;
+        EXPECT_EQ(game->roomLinks.at(2), 1) << level;
         EXPECT_EQ(game->roomMaps.at(rooms - 1), rooms - 1) << level;
         for (int32_t m : {0, rooms - 1}) {
             for (int32_t c : {0, 13, 27}) {
                 for (int32_t r : {0, 17}) {
                     EXPECT_EQ(game->mapColumns.at(m * 28 + c).at(r),
-                              static_cast<int8_t>(fixture::mapByte(owner, m, c, r) - 32))
+                              static_cast<int8_t>(fixture::mapByte(mapFile, m, c, r) - 32))
                         << level << " " << m << " " << c << " " << r;
                 }
             }

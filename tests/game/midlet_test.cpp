@@ -59,6 +59,14 @@ TEST_F(MidletTest, ConstructionMakesTheGameAndStartsLoadingOnStart) {
     EXPECT_EQ(fresh.game().gameState, screen::LoadingStart);
 }
 
+TEST_F(MidletTest, PauseAppPausesTheEngineAndThePlayedLevel) {
+    game.gameState = screen::Playing;
+    midlet.pauseApp();
+    EXPECT_TRUE(game.paused);
+    EXPECT_EQ(game.gameState, screen::PauseMenu);
+    EXPECT_EQ(game.returnState, screen::Playing);
+}
+
 TEST_F(MidletTest, QuittingFromALevelSavesTheGameIntoItsSlot) {
     PloverMIDlet::slotBuffer.at(212) = 0x5A;  // not part of the record: kept
     midlet.destroyApp(true);

@@ -3,7 +3,6 @@
 #include "game/constants.h"
 #include "game/game.h"
 #include "game_fixture.h"
-#include "render/frame_values.h"
 #include "runtime/graphics.h"
 
 namespace tn {
