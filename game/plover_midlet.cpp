@@ -17,6 +17,7 @@ PloverMIDlet::PloverMIDlet() {
     slotPlayTime = Arr<int32_t>(3);
     // The engine part loads the packs and makes the saves folder.
     game_ = std::make_unique<Game>(this);
+    current = game_.get();
     game_->gameState = screen::LoadingStart;
     getAppProperty(u"Cheat-Mode");  // nothing in this system depends on it
 }

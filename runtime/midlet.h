@@ -6,8 +6,14 @@
 
 namespace tn {
 
+class Engine;
+
 class MIDlet {
 public:
+    // The canvas the application shows (what Display.setCurrent was given);
+    // the host drives it. Not owned here.
+    Engine* current = nullptr;
+
     virtual ~MIDlet() = default;
     virtual void startApp() = 0;
     virtual void pauseApp() = 0;
