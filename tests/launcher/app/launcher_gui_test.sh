@@ -5,9 +5,9 @@
 # stand-in game whose command line is checked, including a data folder with
 # spaces and a trailing backslash. Screenshots are left in <work>/run.
 #
-#   launcher_gui_test.sh <launcher_scripted.exe> <game_stand_in.exe> <work folder> <wine64>
+#   launcher_gui_test.sh <launcher_scripted.exe> <game_stand_in.exe> <Tinhollow.exe> <work folder> <wine64>
 set -euo pipefail
-launcher_exe=$1 stand_in_exe=$2 work=$3 wine=$4
+launcher_exe=$1 stand_in_exe=$2 shipped_exe=$3 work=$4 wine=$5
 
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
@@ -27,6 +27,8 @@ install="$run/Plover Games/Tinhollow"
 mkdir -p "$install/bin" "$run/My Jars" "$run/other data"
 cp "$launcher_exe" "$install/Tinhollow.exe"
 cp "$stand_in_exe" "$install/bin/tinhollow_port.exe"
+mkdir -p "$run/shipped"
+cp "$shipped_exe" "$run/shipped/Tinhollow.exe"
 export INSTALL=$install
 
 # A jar with the three packs at its root, and an outside data folder.
@@ -48,8 +50,8 @@ winpath() { echo "Z:$1" | sed 's|/|\\|g'; }
 [ -f "$WINEPREFIX/system.reg" ] || { echo "creating $WINEPREFIX"; "$WINE" wineboot --init >/dev/null 2>&1 || true; }
 
 launcher_pid=
-start_launcher() {
-    "$WINE" "$INSTALL/Tinhollow.exe" --choose "$(winpath "$RUN/My Jars/game.jar")" >"$RUN/launcher.log" 2>&1 &
+start_launcher() {  # [program]
+    "$WINE" "${1:-$INSTALL/Tinhollow.exe}" --choose "$(winpath "$RUN/My Jars/game.jar")" >"$RUN/launcher.log" 2>&1 &
     launcher_pid=$!
     W=
     for _ in $(seq 1 150); do
@@ -146,6 +148,29 @@ play_and_record
 expect_line "$RUN/args.txt" "argc=4"
 expect_line "$RUN/args.txt" "arg2=$(winpath "$RUN/other data")\\"
 expect_line "$RUN/args.txt" "arg3=--fullscreen"
+stop_launcher
+
+# The shipped program shows the system's file dialog; cancelling it changes nothing.
+start_launcher "$RUN/shipped/Tinhollow.exe"
+click 644 614
+D=
+for _ in $(seq 1 100); do
+    D=$(xdotool search --onlyvisible --name '^Select your Tinhollow \.jar$' 2>/dev/null | head -1 || true)
+    [ -n "$D" ] && break
+    sleep 0.2
+done
+[ -n "$D" ] || fail "the file dialog did not open"
+sleep 1
+shot dialog
+eval "$(xdotool getwindowgeometry --shell "$D")"
+xdotool mousemove --window "$D" $((WIDTH - 40)) $((HEIGHT - 16)) click 1  # Cancel
+for _ in $(seq 1 50); do
+    xdotool search --onlyvisible --name '^Select your Tinhollow \.jar$' >/dev/null 2>&1 || break
+    sleep 0.2
+done
+! xdotool search --onlyvisible --name '^Select your Tinhollow \.jar$' >/dev/null 2>&1 || fail "the dialog did not close"
+[ ! -e "$RUN/shipped/launcher.cfg" ] && [ ! -e "$RUN/shipped/data" ] || fail "cancelling the dialog changed something"
+shot dialog_cancelled
 stop_launcher
 echo "launcher window test: ok"
 INNER
