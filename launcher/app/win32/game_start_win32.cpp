@@ -38,7 +38,8 @@ void playGame(LauncherApp& app) {
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (msg.message == WM_QUIT) {
-                // The window went away meanwhile: the main loop still has to see this.
+                // Deliberate: kept for the main loop, which would otherwise wait
+                // for ever with the window gone.
                 quit = true;
                 quitCode = msg.wParam;
                 continue;

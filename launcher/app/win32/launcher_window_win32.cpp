@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kArtResource = 101;
 constexpr int kIconResource = 102;
+// Deliberate: WS_CLIPCHILDREN, so repainting the panel never paints over the
+// buttons (they draw the panel behind their own rounded corners).
 constexpr DWORD kWindowStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
 std::string findExeFolder() {
@@ -71,8 +73,9 @@ HFONT makeFont(int points, int weight, int dpi) {
                        CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, VARIABLE_PITCH | FF_SWISS, L"Segoe UI");
 }
 
-// The frame the launcher's style adds, at the window's own density where the
-// system can tell it.
+// The frame the launcher's style adds.
+// Deliberate: measured at the window's own density where the system can tell
+// it (a per-monitor aware window on a second monitor has a different frame).
 void frameSize(int dpi, int& width, int& height) {
     RECT r{0, 0, 100, 100};
     auto adjust = user32Function<BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
