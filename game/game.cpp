@@ -23,6 +23,12 @@ Game::~Game() {
     if (instance == this) instance = nullptr;
 }
 
+Arr<int8_t> Game::blanks(int32_t n) {
+    Arr<int8_t> text(n);
+    for (int32_t i = 0; i < n; ++i) text.at(i) = ' ';
+    return text;
+}
+
 int32_t Game::playerColumnAhead() {
     while (((playerX >> 8) + 8) / cellWidth < 0) playerX += columnWidth88;
     while (((playerX >> 8) + 8) / cellWidth >= roomColumns) playerX -= columnWidth88;

@@ -127,6 +127,8 @@ public:
     Arr<int8_t> savedWeaponLevel;
     bool roomExit = false;
     bool playerAnimRunning = false;
+    Arr<int8_t> nameBuffer = blanks(15);  // the front end's text entry
+    Arr<int8_t> numberBuffer = blanks(10);
     Arr<int32_t> codeFactors = Arr<int32_t>(2);
     Arr<int32_t> codeSymbols = Arr<int32_t>(16);
     // Tick and paint bookkeeping.
@@ -236,6 +238,8 @@ public:
     void paintMenuScreen(Graphics& g);
 
 private:
+    static Arr<int8_t> blanks(int32_t n);
+
     std::vector<std::unique_ptr<Enemy>> enemyStore_;
     std::vector<std::unique_ptr<Projectile>> projectileStore_;
 };

@@ -41,6 +41,8 @@ TEST(GameState, NewGameObjectStartsWithTheProgramStartValues) {
     EXPECT_EQ(game.destinations, -1);
     EXPECT_EQ(game.effectSlotCount, 10);
     EXPECT_EQ(game.previousSnapshot.length, 292);
+    EXPECT_EQ(game.nameBuffer.length, 15);
+    EXPECT_EQ(game.numberBuffer.at(9), ' ');
     EXPECT_TRUE(game.enemies.isNull());  // created by loading step 15
     EXPECT_EQ(Engine::keyCodes[8], -5);
     Projectile p;
