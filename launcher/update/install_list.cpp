@@ -33,10 +33,14 @@ bool endsWithOld(const std::string& s) {
 bool isSafeEntry(const std::string& entry) {
     if (entry.empty() || !endsWithOld(entry)) return false;
     if (entry[0] == '/' || entry[0] == '\\' || (entry.size() > 1 && entry[1] == ':')) return false;
-    fs::path p = toPath(entry);
-    if (p.has_root_name() || p.has_root_directory()) return false;
-    for (const fs::path& part : p)
-        if (part == "..") return false;
+    try {
+        fs::path p = toPath(entry);  // throws on Windows for text that is not UTF-8
+        if (p.has_root_name() || p.has_root_directory()) return false;
+        for (const fs::path& part : p)
+            if (part == "..") return false;
+    } catch (...) {
+        return false;
+    }
     return true;
 }
 

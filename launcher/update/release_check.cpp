@@ -1,5 +1,7 @@
 #include "launcher/update/release_check.h"
 
+#include <exception>
+
 #include "launcher/update/update_settings.h"
 #include "launcher/update/version.h"
 
@@ -73,7 +75,12 @@ UpdateResult runUpdate(const std::string& exeFolder, const ReleaseInfo& release,
                        const UpdateEnvironment& environment) {
     UpdateResult result;
     result.tag = release.tag;
-    result.ok = stagedInstall(exeFolder, release, progress, result.error, environment);
+    try {
+        result.ok = stagedInstall(exeFolder, release, progress, result.error, environment);
+    } catch (const std::exception& e) {  // out of memory, or a path the system cannot spell
+        result.ok = false;
+        result.error = std::string("the update stopped unexpectedly: ") + e.what();
+    }
     return result;
 }
 

@@ -287,11 +287,16 @@ bool stagedInstall(const std::string& exeFolder, const ReleaseInfo& release, con
 }
 
 void cleanupOldFiles(const std::string& exeFolder) {
-    const fs::path root = toPath(exeFolder);
-    InstallList moved(root);
-    moved.load();
-    moved.deleteRecordedFiles();
-    removeTree(root / update::kUpdateFolderName);
+    if (exeFolder.empty()) return;
+    try {
+        const fs::path root = toPath(exeFolder);
+        InstallList moved(root);
+        moved.load();
+        moved.deleteRecordedFiles();
+        removeTree(root / update::kUpdateFolderName);
+    } catch (...) {
+        // Clean-up is best effort; the launcher starts regardless.
+    }
 }
 
 }  // namespace tn

@@ -1,17 +1,19 @@
 #include "launcher/update/zip_bridge.h"
 
+#include "launcher/install/zip_reader.h"
+
 namespace tn {
 
-// Until the launcher's zip reader is part of the build.
 bool listArchiveNames(const std::string& archive, std::vector<std::string>& names, std::string& error) {
     names.clear();
-    error = "no archive reader in this build";
-    return false;
+    std::vector<ZipEntry> entries;
+    if (!listArchiveEntries(archive, entries, error)) return false;
+    for (const ZipEntry& e : entries) names.push_back(e.name);
+    return true;
 }
 
 bool extractArchiveTo(const std::string& archive, const std::string& destination, std::string& error) {
-    error = "no archive reader in this build";
-    return false;
+    return extractArchive(archive, destination, error);
 }
 
 }  // namespace tn

@@ -1,0 +1,1 @@
+# packaging: filled in once the programs exist
