@@ -1,5 +1,6 @@
 #include "launcher/update/win32/update_worker_win32.h"
 
+#include <new>
 #include <thread>
 
 #include "launcher/update/update_settings.h"
@@ -19,7 +20,12 @@ void postRecord(HWND window, UINT message, Record* record) {
 void startReleaseCheck(HWND window) {
     try {
         std::thread([window] {
-            auto* result = new CheckResult(runReleaseCheck());
+            CheckResult* result = nullptr;
+            try {
+                result = new CheckResult(runReleaseCheck());
+            } catch (...) {
+                return;  // out of memory: no answer, the launcher just shows no notice
+            }
             postRecord(window, WM_APP_CHECK_DONE, result);
         }).detach();
     } catch (...) {
@@ -33,8 +39,14 @@ bool startUpdateWorker(HWND window, const std::string& exeFolder, const ReleaseI
             ProgressTarget progress = [window](const ProgressRecord& r) {
                 postRecord(window, WM_APP_PROGRESS, new ProgressRecord(r));
             };
-            auto* result = new UpdateResult(runUpdate(exeFolder, release, progress, systemUpdateEnvironment()));
-            postRecord(window, WM_APP_UPDATE_DONE, result);
+            // runUpdate turns every failure into its result; the window must hear of the end in any case.
+            UpdateResult* result = nullptr;
+            try {
+                result = new UpdateResult(runUpdate(exeFolder, release, progress, systemUpdateEnvironment()));
+            } catch (...) {
+                result = new (std::nothrow) UpdateResult{false, "the update stopped unexpectedly", release.tag};
+            }
+            if (result) postRecord(window, WM_APP_UPDATE_DONE, result);
         }).detach();
         return true;
     } catch (...) {

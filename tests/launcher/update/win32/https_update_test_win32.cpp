@@ -217,7 +217,9 @@ TEST_F(HttpsUpdate, RefusesTamperedUnsignedAndPlainHttpDownloads) {
         EXPECT_EQ(error, c.error) << c.url;
         EXPECT_FALSE(fs::exists(pathOf(inst + "/update"))) << c.url;
         EXPECT_EQ(readBytes(inst + "/Tinhollow.exe"), "old launcher") << c.url;
-        if (c.error == "malformed URL") EXPECT_EQ(requestLog().size(), logged);
+        if (c.error == "malformed URL") {
+            EXPECT_EQ(requestLog().size(), logged);  // nothing was even asked for
+        }
     }
 }
 
