@@ -21,10 +21,6 @@ bool appendLimited(const uint8_t* bytes, size_t count, void* context) {
 
 }  // namespace
 
-bool isReleaseBuild(const std::string& version) {
-    return !version.empty() && version.find("-dev") == std::string::npos;
-}
-
 CheckResult runReleaseCheck(const FetchFunction& fetch, const std::string& origin) {
     CheckResult result;
     ListSink sink;

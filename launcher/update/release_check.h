@@ -8,6 +8,7 @@
 #include "launcher/update/https_client.h"
 #include "launcher/update/release_scan.h"
 #include "launcher/update/staged_install.h"
+#include "launcher/update/update_types.h"
 
 namespace tn {
 
@@ -22,12 +23,6 @@ struct UpdateResult {
     std::string error;
     std::string tag;
 };
-
-enum class UpdateState : int32_t { Disabled = 0, Checking = 1, UpToDate = 2, Available = 3, Updating = 4, Failed = 5 };
-
-// A release build checks for updates and cleans up after them; a version
-// text with "-dev" (or none) marks a development build, which does neither.
-bool isReleaseBuild(const std::string& version);
 
 // Asks the service at origin ("https://host[:port]") for its release list and
 // picks the release to offer. Runs on the worker thread.

@@ -10,6 +10,11 @@ namespace tn {
 
 namespace {
 
+// The window's WM_APP_CHECK_DONE, WM_APP_PROGRESS and WM_APP_UPDATE_DONE.
+constexpr UINT kCheckDone = WM_APP + 1;
+constexpr UINT kProgress = WM_APP + 2;
+constexpr UINT kUpdateDone = WM_APP + 3;
+
 template <typename Record>
 void postRecord(HWND window, UINT message, Record* record) {
     if (!PostMessageW(window, message, 0, reinterpret_cast<LPARAM>(record))) delete record;
@@ -26,7 +31,7 @@ void startReleaseCheck(HWND window) {
             } catch (...) {
                 return;  // out of memory: no answer, the launcher just shows no notice
             }
-            postRecord(window, WM_APP_CHECK_DONE, result);
+            postRecord(window, kCheckDone, result);
         }).detach();
     } catch (...) {
         // No thread, no check: the state simply stays Checking and no notice appears.
@@ -37,7 +42,7 @@ bool startUpdateWorker(HWND window, const std::string& exeFolder, const ReleaseI
     try {
         std::thread([window, exeFolder, release] {
             ProgressTarget progress = [window](const ProgressRecord& r) {
-                postRecord(window, WM_APP_PROGRESS, new ProgressRecord(r));
+                postRecord(window, kProgress, new ProgressRecord(r));
             };
             // runUpdate turns every failure into its result; the window must hear of the end in any case.
             UpdateResult* result = nullptr;
@@ -46,7 +51,7 @@ bool startUpdateWorker(HWND window, const std::string& exeFolder, const ReleaseI
             } catch (...) {
                 result = new (std::nothrow) UpdateResult{false, "the update stopped unexpectedly", release.tag};
             }
-            if (result) postRecord(window, WM_APP_UPDATE_DONE, result);
+            if (result) postRecord(window, kUpdateDone, result);
         }).detach();
         return true;
     } catch (...) {

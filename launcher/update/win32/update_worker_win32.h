@@ -1,6 +1,7 @@
-// The updater's worker threads and the messages they post to the launcher
-// window. Each message carries a heap record in lParam that the window frees
-// after handling it (the worker frees it when the post fails).
+// The updater's worker threads. They report only by posting to the launcher
+// window: WM_APP+1 with a CheckResult*, WM_APP+2 with a ProgressRecord*,
+// WM_APP+3 with an UpdateResult*; the window frees each record after
+// handling it (the worker frees it when the post fails).
 #pragma once
 
 #include <windows.h>
@@ -10,10 +11,6 @@
 #include "launcher/update/release_check.h"
 
 namespace tn {
-
-inline constexpr UINT WM_APP_CHECK_DONE = WM_APP + 1;   // lParam: CheckResult*
-inline constexpr UINT WM_APP_PROGRESS = WM_APP + 2;     // lParam: ProgressRecord*
-inline constexpr UINT WM_APP_UPDATE_DONE = WM_APP + 3;  // lParam: UpdateResult*
 
 // Starts the release check on a detached worker thread.
 void startReleaseCheck(HWND window);

@@ -67,12 +67,4 @@ TEST(InstallList, KeepsEntriesOnceAndForgetsOnRequest) {
     EXPECT_FALSE(fs::exists(pathOf(tmp.file("update-moved.txt"))));
 }
 
-TEST(ReleaseBuild, DevelopmentVersionsNeitherCheckNorCleanUp) {
-    EXPECT_TRUE(tn::isReleaseBuild("1.0.0"));
-    EXPECT_TRUE(tn::isReleaseBuild("1.0.1-rc1"));
-    EXPECT_FALSE(tn::isReleaseBuild("1.0.0-dev"));
-    EXPECT_FALSE(tn::isReleaseBuild("2.0-dev3"));
-    EXPECT_FALSE(tn::isReleaseBuild(""));
-}
-
 }  // namespace
