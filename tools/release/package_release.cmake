@@ -3,15 +3,15 @@
 # plus the detached signature ARCHIVE.sig, made with the native tn_release
 # tool of TN_NATIVE_BUILD_DIR and the key TN_RELEASE_PRIVATE_KEY.
 
-set(TN_RELEASE_NOTICES
-  LICENSES/stb_image.txt=${CMAKE_CURRENT_LIST_DIR}/notices/stb_image-LICENSE.txt
-  LICENSES/zlib.txt=${CMAKE_CURRENT_LIST_DIR}/notices/zlib-LICENSE.txt
-  README.txt=${CMAKE_CURRENT_LIST_DIR}/notices/README.txt)
-
-# tn_package_release(TARGET name ARCHIVE path LAUNCHER target GAME target)
+# tn_package_release(TARGET name [ALL] ARCHIVE path LAUNCHER target GAME target)
 function(tn_package_release)
-  cmake_parse_arguments(P "" "TARGET;ARCHIVE;LAUNCHER;GAME" "" ${ARGN})
+  cmake_parse_arguments(P "ALL" "TARGET;ARCHIVE;LAUNCHER;GAME" "" ${ARGN})
   set(tool ${TN_NATIVE_BUILD_DIR}/tools/release/tn_release)
+  set(notices ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/notices)
+  set(TN_RELEASE_NOTICES
+    LICENSES/stb_image.txt=${notices}/stb_image-LICENSE.txt
+    LICENSES/zlib.txt=${notices}/zlib-LICENSE.txt
+    README.txt=${notices}/README.txt)
   set(files)
   foreach(n IN LISTS TN_RELEASE_NOTICES)
     string(REGEX REPLACE "^[^=]*=" "" f "${n}")
@@ -27,7 +27,11 @@ function(tn_package_release)
     DEPENDS ${P_LAUNCHER} ${P_GAME} ${files} ${TN_RELEASE_PRIVATE_KEY} ${tool}
     COMMENT "Packaging and signing ${P_ARCHIVE}"
     VERBATIM)
-  add_custom_target(${P_TARGET} DEPENDS ${P_ARCHIVE} ${P_ARCHIVE}.sig)
+  set(all)
+  if(P_ALL)
+    set(all ALL)
+  endif()
+  add_custom_target(${P_TARGET} ${all} DEPENDS ${P_ARCHIVE} ${P_ARCHIVE}.sig)
 endfunction()
 
 if(WIN32 AND TN_NATIVE_BUILD_DIR AND TARGET Tinhollow AND TARGET tinhollow_port)

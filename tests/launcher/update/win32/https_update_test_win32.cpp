@@ -13,6 +13,7 @@
 #include "launcher/update/staged_install.h"
 #include "launcher/update/win32/update_worker_win32.h"
 #include "runtime/file_io.h"
+#include "runtime/win32/text_win32.h"
 #include "support/temp_dir.h"
 #include "test_signer.h"
 #include "tools/zip_writer/zip_writer.h"
@@ -151,6 +152,8 @@ public:
         tn::tools::ZipWriter zip;
         zip.add("Tinhollow.exe", std::vector<uint8_t>(standin.begin(), standin.end()));
         zip.add("bin/tinhollow_port.exe", std::string("new game"));
+        zip.add("LICENSES/zlib.txt", std::string("notice"));
+        zip.add("README.txt", std::string("read me"));
         std::vector<uint8_t> bytes = zip.build();
         return std::string(bytes.begin(), bytes.end());
     }
@@ -160,9 +163,16 @@ public:
         return std::string(sig.begin(), sig.end());
     }
 
+    // The installation as the launcher spells its own folder: "Z:\\...\\install".
+    static std::string windowsSpelling(const std::string& path) {
+        wchar_t full[4096];
+        DWORD n = GetFullPathNameW(pathOf(path).wstring().c_str(), 4096, full, nullptr);
+        return n == 0 || n >= 4096 ? path : tn::narrow(std::wstring(full, n));
+    }
+
     bool update(const std::string& url, std::string& error) {
         tn::ReleaseInfo release{"tinhollow-v1.0.1", "1.0.1", "whatever.zip", url};
-        return tn::stagedInstall(inst, release, nullptr, error, environment);
+        return tn::stagedInstall(windowsSpelling(inst), release, nullptr, error, environment);
     }
 };
 
@@ -175,6 +185,9 @@ TEST_F(HttpsUpdate, ASignedBuildInstallsAndTheNewLauncherStarts) {
     EXPECT_EQ(readBytes(inst + "/Tinhollow.exe"), standin);
     EXPECT_EQ(readBytes(inst + "/Tinhollow.exe.old"), "old launcher");
     EXPECT_EQ(readBytes(inst + "/bin/tinhollow_port.exe"), "new game");
+    EXPECT_EQ(readBytes(inst + "/LICENSES/zlib.txt"), "notice");
+    EXPECT_EQ(readBytes(inst + "/README.txt"), "read me");
+    EXPECT_FALSE(fs::exists(pathOf(inst + "/README.txt.old")));
     EXPECT_FALSE(fs::exists(pathOf(inst + "/update")));
 
     ASSERT_TRUE(tn::relaunchLauncher(inst));
