@@ -17,6 +17,8 @@ namespace tn {
 namespace {
 
 const char* const kEllipsis = "\xE2\x80\xA6";
+const char* const kSignatureMismatchText =
+    "the download's signature does not match \xE2\x80\x94 the update was not installed";
 
 fs::path toPath(const std::string& utf8) {
     return fs::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
@@ -115,13 +117,14 @@ struct InstallPair {
     fs::path target;
 };
 
-// Puts back what the install step changed, newest first, as far as it can.
+// What the install step did to one target, so that it can be undone.
 struct InstalledFile {
     fs::path target;
     bool movedAside = false;  // target + ".old" holds its predecessor
     bool installed = false;   // the new file is at target
 };
 
+// Puts back what the install step changed, newest first, as far as it can.
 void rollBack(const std::vector<InstalledFile>& done, const UpdateEnvironment& env, InstallList& moved) {
     for (auto it = done.rbegin(); it != done.rend(); ++it) {
         std::string target = toUtf8(it->target);
@@ -206,6 +209,7 @@ bool stagedInstall(const std::string& exeFolder, const ReleaseInfo& release, con
     if (!download(release.downloadUrl + update::kSignatureSuffix, sigPath, 4096, nullptr, message, env.fetch)) {
         if (message == kHttpNotFoundText)
             return fail("the release has no signature \xE2\x80\x94 the update was not installed");
+        if (message == kTransferStoppedText) return fail(kSignatureMismatchText);  // far too long for one
         return fail(message);
     }
     report(progress, 1, "Checking the download" + std::string(kEllipsis));
@@ -214,8 +218,7 @@ bool stagedInstall(const std::string& exeFolder, const ReleaseInfo& release, con
     switch (verifyFileSignature(zipPath, signature, env.publicKey, message)) {
         case SignatureCheck::Valid: break;
         case SignatureCheck::Unreadable: return fail(message);
-        case SignatureCheck::Mismatch:
-            return fail("the download's signature does not match \xE2\x80\x94 the update was not installed");
+        case SignatureCheck::Mismatch: return fail(kSignatureMismatchText);
     }
 
     std::vector<std::string> names;
@@ -290,6 +293,7 @@ void cleanupOldFiles(const std::string& exeFolder) {
     if (exeFolder.empty()) return;
     try {
         const fs::path root = toPath(exeFolder);
+        // Deliberate: only the ".old" files an update recorded are deleted, never every ".old" of the folder.
         InstallList moved(root);
         moved.load();
         moved.deleteRecordedFiles();

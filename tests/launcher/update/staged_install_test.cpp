@@ -161,6 +161,12 @@ TEST_F(StagedInstall, FailuresBeforeInstallingLeaveTheInstallationAlone) {
              t.server.resources[kZipUrl + ".sig"].body += "x";
          },
          mismatch},
+        {"signature far too long",
+         [](StagedInstall& t) {
+             t.publish(t.standardBuild());
+             t.server.resources[kZipUrl + ".sig"].body = std::string(100000, 's');
+         },
+         mismatch},
         {"launcher only in a sub-folder",
          [](StagedInstall& t) {
              t.publish(t.buildZip({{"sub/Tinhollow.exe", "x"}, {"bin/tinhollow_port.exe", "y"}}));
