@@ -1,9 +1,12 @@
 #include "runtime/engine.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "runtime/exception_log.h"
 #include "runtime/file_io.h"
 #include "runtime/folders.h"
+#include "runtime/graphics.h"
 #include "runtime/record_store.h"
 
 namespace tn {
@@ -126,5 +129,119 @@ ReadStream Engine::openResourceStream(int32_t id) {
 void Engine::loadTextTable(int32_t id) { resources.loadTextTable(id); }
 
 String Engine::getText(int32_t k) const { return resources.getText(k); }
+
+// ---- Frame step ----
+
+int32_t renderAlpha = 256;
+bool tickedThisFrame = true;
+void (*tickSoundPump)(SoundManager& manager) = nullptr;
+
+namespace {
+// Whole milliseconds of a frame time, wrapping like the game's ints instead
+// of overflowing when the counter runs for weeks.
+int32_t truncatedMillis(double ms) { return static_cast<int32_t>(static_cast<int64_t>(ms)); }
+}  // namespace
+
+int32_t Engine::runFrame(double now, Graphics& g) {
+    if (!started) {
+        started = true;
+        onEvent(0);
+    }
+    if (paused) {
+        resyncPending = true;
+        return 100;
+    }
+    int32_t wait = 0;
+    if (fixedRate) {
+        double period = 1000.0 / std::max(1, logicHz);
+        if (resyncPending) {
+            resyncPending = false;
+            lastTickTime = now - period;  // a tick is due at once
+        }
+        // A tick may start up to 1 ms early.
+        bool due = now - lastTickTime >= period - 1.0;
+        if (due) {
+            lastTickTime += period;
+            if (now - lastTickTime > 3 * period) lastTickTime = now;  // drop the backlog
+            // At least 41: the game steps only when its accumulated time
+            // exceeds 40 ms, so every tick is a step at 25 Hz and faster.
+            tickMillis = truncatedMillis(std::max(41.0, period));
+        }
+        if (!smoothFrames) {
+            renderAlpha = 256;
+        } else {
+            renderAlpha = static_cast<int32_t>(std::clamp((now - lastTickTime) / period * 256.0, 0.0, 255.0));
+        }
+        tickedThisFrame = due;
+        if (!due) {
+            paintFrame(g);
+            return 0;
+        }
+    } else {
+        renderAlpha = 256;
+        if (resyncPending) {
+            resyncPending = false;
+            tickMillis = minFrameMillis;
+        } else {
+            int64_t elapsed = static_cast<int64_t>(now - lastFrameTime);
+            if (elapsed > maxFrameMillis || elapsed < 0) elapsed = maxFrameMillis;
+            tickMillis = static_cast<int32_t>(elapsed);
+            if (elapsed < minFrameMillis) {
+                wait = std::max<int32_t>(10, minFrameMillis - tickMillis);
+                tickMillis = minFrameMillis;
+            }
+        }
+        lastFrameTime = truncatedMillis(now);
+        tickedThisFrame = true;
+    }
+
+    ++tickCount;
+    try {
+        update();
+    } catch (const JavaException& e) {
+        reportJavaException("update", e);
+    }
+    if (tickSoundManager && tickSoundPump) tickSoundPump(*tickSoundManager);
+    if (quitRequested) return 0;
+    paintFrame(g);
+    return wait;
+}
+
+void Engine::paintFrame(Graphics& g) {
+    g.translateX = 0;
+    g.translateY = 0;
+    repaintThisFrame = repaintRequested;
+    repaintRequested = false;
+    g.setClip(0, 0, g.width, g.height);
+    try {
+        paint(g);
+    } catch (const JavaException& e) {
+        reportJavaException("render", e);
+    }
+}
+
+double Engine::millisToNextTick(double now) const {
+    return std::max(0.0, 1000.0 / std::max(1, logicHz) + lastTickTime - now);
+}
+
+void Engine::pauseGame() {
+    if (paused) return;
+    onEvent(1);
+    paused = true;
+}
+
+void Engine::resumeGame() {
+    if (!paused) return;
+    paused = false;
+    onEvent(2);
+    onEvent(5);
+}
+
+void Engine::resyncTiming() {
+    tickMillis = minFrameMillis;
+    resyncPending = true;
+}
+
+// ---- end of the frame step ----
 
 }  // namespace tn

@@ -5,8 +5,13 @@
 
 #include <cstdint>
 
+#include "runtime/animation.h"
+#include "runtime/image_cache.h"
 #include "runtime/java_types.h"
 #include "runtime/resource_packs.h"
+#include "runtime/sprite.h"
+#include "runtime/sprite_table.h"
+#include "runtime/tile_layer.h"
 
 namespace tn {
 
@@ -39,12 +44,55 @@ public:
 
     void setCanvasSize(int32_t width, int32_t height);
 
+    // ---- Frame step (driven by the host's main loop and the dump run) ----
+    // One frame at time now (milliseconds): at most one tick, then normally
+    // one paint. Returns the milliseconds the caller should wait (0 = none).
+    int32_t runFrame(double now, Graphics& g);
+    // Time left until the next fixed-rate tick is due, never negative.
+    double millisToNextTick(double now) const;
+    // Focus lost / regained: events 1, then 2 and 5; the paused frame step
+    // neither ticks nor paints.
+    void pauseGame();
+    void resumeGame();
+    // The game calls this when loading has finished: restart the tick clock.
+    void resyncTiming();
+    // The paint half of a frame: translation and clip reset, repaint flag copied.
+    void paintFrame(Graphics& g);
+    // ---- end of the frame step ----
+
     // Resource services. Each selects the identifier's pack as the packs do;
     // the first two also refresh packTypes from the pack then current.
     Arr<int8_t> getResourceBytes(int32_t id);
     ReadStream openResourceStream(int32_t id);
     void loadTextTable(int32_t id);
     String getText(int32_t k) const;
+
+    // Pictures, sprites, animations, the tile layer and text; defined in
+    // engine_drawing.cpp on top of the member structs at the end.
+    const Image* createImage(int32_t id, const Arr<int8_t>& palette = Arr<int8_t>());
+    Arr<Sprite*> loadSpriteTable(int32_t id, const Arr<int8_t>& palette = Arr<int8_t>());
+    bool loadAnimationSet(int32_t id);
+    void startAnimation(int32_t slot, int32_t setId, int32_t animation);
+    bool advanceAnimation(int32_t slot, int32_t elapsed);
+    void drawSprite(const Sprite* sprite, Graphics& g, int32_t x, int32_t y, int32_t flags);
+    void drawFrame(Graphics& g, const Arr<Sprite*>& table, int32_t slot, int32_t x, int32_t y, int32_t flags);
+    void frameBounds(const Arr<Sprite*>& table, int32_t slot, int32_t x, int32_t y, int32_t flags,
+                     const Arr<int32_t>& out);
+    void setupTileLayer(int32_t columns, int32_t rows, const Image* tileset, int32_t tileWidth, int32_t tileHeight);
+    int32_t createAnimatedTile(int32_t staticTile);
+    void setViewSize(int32_t width, int32_t height);
+    void paintTileLayer(Graphics& g);
+    void setFont(const Arr<Sprite*>& glyphs);
+    const Sprite* findGlyph(int32_t code) const;
+    int32_t charsWidth(const Arr<char16_t>& chars, int32_t start, int32_t count) const;
+    int32_t charWidth(char16_t c) const;
+    int32_t substringWidth(const String& s, int32_t offset, int32_t count) const;
+    int32_t fontHeight() const;
+    void drawChars(Graphics& g, const Arr<char16_t>& chars, int32_t start, int32_t count, int32_t x, int32_t y,
+                   int32_t anchor);
+    void drawSubstring(Graphics& g, const String& s, int32_t offset, int32_t count, int32_t x, int32_t y,
+                       int32_t anchor);
+    void drawString(Graphics& g, const String& s, int32_t x, int32_t y, int32_t anchor);
 
     // Entry n holds the game key code that owns key bit n (0: none). The game
     // fills it at start-up; keyEvent looks codes up in it.
@@ -82,7 +130,22 @@ public:
     int32_t pendingPressed = 0;
     int32_t pendingHeld = 0;
     int32_t pendingReleased = 0;
-    // The image cache, the font, the tile layer and the sprite tables follow here.
+    ImageCache imageCache;
+    Arr<Sprite*> font;  // current bitmap font; null for none
+    TileLayer tileLayer;
+    SpriteStore sprites;  // owns every sprite of every loaded table
+    AnimationTables animations;
 };
+
+// ---- Frame step values for the paint side ----
+// Interpolation weight of this frame: 0..255 of the way from the previous
+// tick's state to the latest, 256 = the latest state as it is.
+extern int32_t renderAlpha;
+// This frame ran a tick.
+extern bool tickedThisFrame;
+// Pumps the engine's registered sound manager after every tick; set by the
+// code that creates the sound manager (the runtime does not see its class).
+extern void (*tickSoundPump)(SoundManager& manager);
+// ---- end of the frame step values ----
 
 }  // namespace tn

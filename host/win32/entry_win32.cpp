@@ -18,5 +18,5 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         for (int i = 0; i < count; ++i) args.push_back(tn::narrow(argv[i]));
         LocalFree(argv);
     }
-    return tn::runProgram(args, tn::executablePath(), tn::createGame, tn::systemEnvironment());
+    return tn::runProgram(args, tn::executablePath(), tn::createGame, tn::systemEnvironment(), tn::createGameHooks);
 }

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "host/native/message_box_native.h"
 #include "runtime/file_io.h"
 #include "runtime/folders.h"
+#include "support/sound_packs.h"
 #include "support/temp_dir.h"
 #include "tools/pack_writer/pack_writer.h"
 
@@ -102,6 +104,26 @@ TEST_F(ProgramRun, DumpThatCannotBeWrittenExitsWithOne) {
     writePacks(dir.file("bin"));
     EXPECT_EQ(run({"--dump", dir.file("no/such/folder/out.bmp"), "--frames", "0"}), 1);
     EXPECT_TRUE(shownMessageBoxes().empty());
+}
+
+TEST_F(ProgramRun, SoundTestShowsItsReportInsteadOfTheGame) {
+    // The sound test's audio.log goes to the real LOCALAPPDATA: point it into the test folder.
+    ASSERT_EQ(setenv("LOCALAPPDATA", local.c_str(), 1), 0);
+    ASSERT_TRUE(makeFolder(dir.file("data")));
+    ASSERT_TRUE(test::writeSoundPacks(dir.file("data"), {1, 1, 1, 0, 1, 1, 1}));
+    int code = run({"--sound-test", "--data", dir.file("data")});
+    unsetenv("LOCALAPPDATA");
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(gamesMade, 0);
+    ASSERT_EQ(shownMessageBoxes().size(), 1u);
+    const ShownMessageBox& box = shownMessageBoxes()[0];
+    EXPECT_EQ(box.caption, "Tinhollow sound test");
+    EXPECT_EQ(box.icon, MessageIcon::Information);
+    // This build's null device plays nothing and has no MIDI device.
+    EXPECT_EQ(box.text, "Sound effects: 0 of 6 played.\nMusic (MIDI): no MIDI device, MIDI devices: 0\n\nDetails: " +
+                            local + "\\tbx-tn-port\\audio.log");
+    EXPECT_NE(test::readBytes(local + "/tbx-tn-port/audio.log").find("sound test: data folder '" + dir.file("data")),
+              std::string::npos);
 }
 
 }  // namespace

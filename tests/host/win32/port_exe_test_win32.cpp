@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/win32/text_win32.h"
+#include "support/sound_packs.h"
 #include "support/temp_dir.h"
 #include "tools/pack_writer/pack_writer.h"
 
@@ -120,6 +121,78 @@ TEST_F(PortExe, FindsDataBelowItsOwnFolderAndSavesPerUser) {
     EXPECT_EQ(code, 0u);
     expectBlackBmp(dir.file("out.bmp"));
     EXPECT_TRUE(fs::is_directory(test::pathOf(dir.file("local/tbx-tn-port/saves"))));
+}
+
+TEST_F(PortExe, DumpRunsWithTheClockOptionAreByteIdentical) {
+    writePacks(dir.file("data"));
+    auto args = [&](const std::string& out) {
+        return std::vector<std::string>{"--data", dir.file("data"), "--saves", dir.file("saves"), "--frames", "120",
+                                        "--clock", "1000", "--press", "-5@10:30", "--press", "-3@40:5",
+                                        "--dump", dir.file(out)};
+    };
+    EXPECT_EQ(runPort(exe, args("a.bmp")), 0u);
+    Sleep(50);  // a wall clock would have moved on by now
+    EXPECT_EQ(runPort(exe, args("b.bmp")), 0u);
+    std::string a = test::readBytes(dir.file("a.bmp"));
+    ASSERT_EQ(a.size(), 307254u);
+    EXPECT_TRUE(a == test::readBytes(dir.file("b.bmp")));
+    EXPECT_NE(a.find_first_not_of(std::string("\0\0\0\xFF", 4), 54), std::string::npos);  // frames were drawn
+}
+
+// Sets environment variables for the programs started while it lives.
+class ScopedEnvironment {
+public:
+    void set(const wchar_t* name, const std::string& utf8Path) {
+        std::wstring value(32767, L'\0');
+        DWORD n = GetEnvironmentVariableW(name, value.data(), 32767);
+        value.resize(n);
+        saved_.push_back({name, value, n != 0});
+        SetEnvironmentVariableW(name, fullPath(utf8Path).c_str());
+    }
+    ~ScopedEnvironment() {
+        for (const Saved& s : saved_) SetEnvironmentVariableW(s.name.c_str(), s.existed ? s.value.c_str() : nullptr);
+    }
+
+private:
+    struct Saved {
+        std::wstring name, value;
+        bool existed;
+    };
+    std::vector<Saved> saved_;
+};
+
+TEST_F(PortExe, SoundTestFinishesAndLogsItsSteps) {
+    // Without a sound card: no devices, MCI may still open a sequencer, PlaySound fails.
+    ASSERT_TRUE(fs::create_directories(test::pathOf(dir.file("data"))));
+    ASSERT_TRUE(test::writeSoundPacks(dir.file("data"), {1, 1, 1, 0, 1, 1, 1}));
+    fs::create_directory(test::pathOf(dir.file("local")));
+    // A temp folder with a non-ASCII name: the MIDI cue's path must reach MCI intact. (Wine's
+    // sequencer itself opens no path with characters outside the ANSI code page, so just an e-acute.)
+    const std::string temp = dir.file("temp caf\xC3\xA9");
+    fs::create_directory(test::pathOf(temp));
+    DWORD code;
+    {
+        ScopedEnvironment env;
+        env.set(L"LOCALAPPDATA", dir.file("local"));
+        env.set(L"TMP", temp);
+        env.set(L"TEMP", temp);
+        code = runPort(exe, {"--sound-test", "--data", dir.file("data")});
+    }
+    EXPECT_EQ(code, 0u);
+
+    std::string log = test::readBytes(dir.file("local/tbx-tn-port/audio.log"));
+    EXPECT_EQ(log.rfind("---- ", 0), 0u) << log;
+    for (const char* line : {"\r\nsound test: data folder '", "\r\nwaveOut devices: ", "\r\nmidiOut devices: ",
+                             "\r\ncue 0 (resource 2091, 124 bytes) wav: PlaySound ",
+                             "\r\ncue 3 (resource 2094, 26 bytes) midi: MCI open ",
+                             "\r\ncue 6 (resource 2097, 124 bytes) wav: PlaySound "}) {
+        EXPECT_NE(log.find(line), std::string::npos) << line << " in\n" << log;
+    }
+    EXPECT_EQ(log.find("MCI open FAILED 275 "), std::string::npos) << "the temp path was mangled:\n" << log;
+    if (log.find("midiOut devices: 0\r\n") != std::string::npos) {
+        EXPECT_NE(log.find("\r\nnote: no MIDI output device -- the music needs one"), std::string::npos) << log;
+    }
+    EXPECT_TRUE(fs::is_empty(test::pathOf(temp)));  // the cue's temp .mid file is gone
 }
 
 }  // namespace
