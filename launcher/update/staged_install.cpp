@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "launcher/install/utf8_path.h"
 #include "launcher/update/file_moves.h"
 #include "launcher/update/install_list.h"
 #include "launcher/update/release_signature.h"
@@ -19,15 +20,6 @@ namespace {
 const char* const kEllipsis = "\xE2\x80\xA6";
 const char* const kSignatureMismatchText =
     "the download's signature does not match \xE2\x80\x94 the update was not installed";
-
-fs::path toPath(const std::string& utf8) {
-    return fs::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
-}
-
-std::string toUtf8(const fs::path& p) {
-    std::u8string s = p.u8string();
-    return std::string(reinterpret_cast<const char*>(s.data()), s.size());
-}
 
 void removeTree(const fs::path& folder) {
     std::error_code ec;
@@ -89,7 +81,7 @@ bool download(const std::string& url, const std::string& path, uint64_t limit, c
     if (fetched && !sink.writeFailed) return true;
     error = sink.writeFailed ? "could not write " + path : fetchError;
     std::error_code ec;
-    fs::remove(toPath(path), ec);
+    fs::remove(fsPath(path), ec);
     return false;
 }
 
@@ -127,7 +119,7 @@ struct InstalledFile {
 // Puts back what the install step changed, newest first, as far as it can.
 void rollBack(const std::vector<InstalledFile>& done, const UpdateEnvironment& env, InstallList& moved) {
     for (auto it = done.rbegin(); it != done.rend(); ++it) {
-        std::string target = toUtf8(it->target);
+        std::string target = utf8Text(it->target);
         std::string old = target + ".old";
         std::error_code ec;
         if (it->movedAside) {
@@ -177,7 +169,7 @@ bool stagedInstall(const std::string& exeFolder, const ReleaseInfo& release, con
 bool stagedInstall(const std::string& exeFolder, const ReleaseInfo& release, const ProgressTarget& progress,
                    std::string& error, const UpdateEnvironment& env) {
     error.clear();
-    const fs::path root = toPath(exeFolder);
+    const fs::path root = fsPath(exeFolder);
     const fs::path updateFolder = root / update::kUpdateFolderName;
     const fs::path staging = updateFolder / update::kStagingFolderName;
     removeTree(updateFolder);
@@ -185,7 +177,7 @@ bool stagedInstall(const std::string& exeFolder, const ReleaseInfo& release, con
     std::error_code ec;
     fs::create_directories(staging, ec);
     if (ec) {
-        error = "could not create " + toUtf8(staging) + ": " + ec.message();
+        error = "could not create " + utf8Text(staging) + ": " + ec.message();
         return false;
     }
     auto fail = [&](const std::string& message) {
@@ -195,7 +187,7 @@ bool stagedInstall(const std::string& exeFolder, const ReleaseInfo& release, con
     };
 
     // Deliberate: the download gets a fixed name; the asset's name comes from the network and is only shown.
-    const std::string zipPath = toUtf8(updateFolder / update::kDownloadName);
+    const std::string zipPath = utf8Text(updateFolder / update::kDownloadName);
     const std::string sigPath = zipPath + update::kSignatureSuffix;
     const std::string downloading = "Downloading " + release.tag + kEllipsis;
     report(progress, 0, downloading);
@@ -225,7 +217,7 @@ bool stagedInstall(const std::string& exeFolder, const ReleaseInfo& release, con
     if (!env.listEntries(zipPath, names, message)) return fail(message);
     if (!looksLikeBuild(names)) return fail("the downloaded archive does not look like a Tinhollow build");
     report(progress, 1, "Unpacking" + std::string(kEllipsis));
-    if (!env.extract(zipPath, toUtf8(staging), message)) return fail(message);
+    if (!env.extract(zipPath, utf8Text(staging), message)) return fail(message);
     report(progress, 2, "Installing" + std::string(kEllipsis));
 
     // Every regular file below the staging folder, in walk order. A folder
@@ -256,14 +248,14 @@ bool stagedInstall(const std::string& exeFolder, const ReleaseInfo& release, con
     for (const InstallPair& pair : pairs) {
         std::error_code ignored;
         fs::create_directories(pair.target.parent_path(), ignored);
-        const std::string target = toUtf8(pair.target);
+        const std::string target = utf8Text(pair.target);
         const std::string old = target + ".old";
         std::error_code statusEc;
         fs::file_status st = fs::status(pair.target, statusEc);
         bool exists = !statusEc && st.type() != fs::file_type::not_found && st.type() != fs::file_type::none;
         InstalledFile entry{pair.target};
         if (exists) {
-            fs::remove(toPath(old), ignored);
+            fs::remove(fsPath(old), ignored);
             moved.record(pair.target);  // before the move: a crash right after it still leaves it listed
             if (!env.moveAside(target, old)) {
                 moved.forget(pair.target);
@@ -274,7 +266,7 @@ bool stagedInstall(const std::string& exeFolder, const ReleaseInfo& release, con
             }
             entry.movedAside = true;
         }
-        if (!env.install(toUtf8(pair.staged), target)) {
+        if (!env.install(utf8Text(pair.staged), target)) {
             error = "could not install " + target;
             done.push_back(entry);
             rollBack(done, env, moved);
@@ -292,7 +284,7 @@ bool stagedInstall(const std::string& exeFolder, const ReleaseInfo& release, con
 void cleanupOldFiles(const std::string& exeFolder) {
     if (exeFolder.empty()) return;
     try {
-        const fs::path root = toPath(exeFolder);
+        const fs::path root = fsPath(exeFolder);
         // Deliberate: only the ".old" files an update recorded are deleted, never every ".old" of the folder.
         InstallList moved(root);
         moved.load();
