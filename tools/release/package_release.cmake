@@ -1,7 +1,10 @@
 # Release archives, exactly as the launcher's updater expects them:
 #   Tinhollow.exe, bin/tinhollow_port.exe, LICENSES/*.txt, README.txt
 # plus the detached signature ARCHIVE.sig, made with the native tn_release
-# tool of TN_NATIVE_BUILD_DIR and the key TN_RELEASE_PRIVATE_KEY.
+# tool of TN_NATIVE_BUILD_DIR and the key TN_RELEASE_SIGNING_KEY
+# (TN_RELEASE_PRIVATE_KEY or the build folder's development key).
+
+include(${CMAKE_CURRENT_LIST_DIR}/release_key.cmake)
 
 # tn_package_release(TARGET name [ALL] ARCHIVE path LAUNCHER target GAME target)
 function(tn_package_release)
@@ -22,9 +25,9 @@ function(tn_package_release)
       Tinhollow.exe=$<TARGET_FILE:${P_LAUNCHER}>
       bin/tinhollow_port.exe=$<TARGET_FILE:${P_GAME}>
       ${TN_RELEASE_NOTICES}
-    COMMAND ${tool} sign ${TN_RELEASE_PRIVATE_KEY} ${P_ARCHIVE} ${P_ARCHIVE}.sig
+    COMMAND ${tool} sign ${TN_RELEASE_SIGNING_KEY} ${P_ARCHIVE} ${P_ARCHIVE}.sig
     # The tool comes from the native build (build that first).
-    DEPENDS ${P_LAUNCHER} ${P_GAME} ${files} ${TN_RELEASE_PRIVATE_KEY} ${tool}
+    DEPENDS ${P_LAUNCHER} ${P_GAME} ${files} ${TN_RELEASE_SIGNING_KEY} ${tool}
     COMMENT "Packaging and signing ${P_ARCHIVE}"
     VERBATIM)
   set(all)
