@@ -2,13 +2,13 @@
 
 namespace tn {
 
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& out) {
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t maxSize) {
     out.clear();
     std::FILE* f = openFile(path, "rb");
     if (!f) return false;
     bool ok = std::fseek(f, 0, SEEK_END) == 0;
     long size = ok ? std::ftell(f) : -1;
-    ok = ok && size >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
+    ok = ok && size >= 0 && static_cast<unsigned long>(size) <= maxSize && std::fseek(f, 0, SEEK_SET) == 0;
     if (ok) {
         out.resize(static_cast<size_t>(size));
         ok = size == 0 || std::fread(out.data(), 1, out.size(), f) == out.size();

@@ -18,6 +18,17 @@ TEST(FileIo, AtomicWriteReplacesAndReads) {
     EXPECT_FALSE(pathExists(p + ".tmp"));
 }
 
+TEST(FileIo, ReadRefusesFoldersAndOversizedFiles) {
+    test::TempDir dir;
+    std::vector<uint8_t> got;
+    EXPECT_FALSE(readWholeFile(dir.path(), got));
+    std::string p = dir.file("big.bin");
+    test::writeBytes(p, std::string(100, 'x'));
+    EXPECT_FALSE(readWholeFile(p, got, 99));
+    EXPECT_TRUE(got.empty());
+    EXPECT_TRUE(readWholeFile(p, got, 100));
+}
+
 TEST(FileIo, FailedWriteKeepsOldFile) {
     test::TempDir dir;
     std::string p = dir.file("missing-folder/a.bin");

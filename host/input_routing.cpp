@@ -1,0 +1,225 @@
+#include "host/input_routing.h"
+
+#include <cstddef>
+
+#include "host/game_hooks.h"
+#include "runtime/engine.h"
+
+namespace tn {
+
+namespace {
+
+struct KeyBinding {
+    int32_t keyCode;
+    int32_t slot;
+};
+
+constexpr KeyBinding kKeyBindings[] = {
+    {vk::Left, 0},   {'A', 0},      {vk::Right, 1},    {'D', 1},         {vk::Up, 2},
+    {'W', 2},        {vk::Down, 3}, {'S', 3},          {vk::Space, 4},   {vk::LShift, 4},
+    {'J', 5},        {'X', 5},      {vk::LControl, 5}, {vk::LButton, 5}, {'K', 7},
+    {'C', 7},        {vk::Oem2, 7}, {'Q', 8},          {vk::Tab, 8},     {'E', 8},
+    {vk::Escape, 9}, {'P', 9},      {vk::Return, 10},  {vk::Back, 11},   {vk::RButton, 12},
+};
+
+//                                 slot: 0   1   2   3   4   5   6   7   8   9  10  11  12
+constexpr int32_t kPlayMapping[13] = {-3, -4, -1, -2, -1, -5, -5, 42, 35, -6, -5, -7, 35};
+constexpr int32_t kMenuMapping[13] = {-3, -4, -1, -2, -5, -5, 0, -7, -7, -7, -5, -7, -7};
+
+enum class PadInput { Button, StickLeft, StickRight, StickUp, StickDown, LeftTrigger, RightTrigger };
+
+struct PadEntry {
+    PadInput input;
+    uint16_t button;
+    int32_t slot;
+};
+
+constexpr PadEntry kPadEntries[pad::kEntryCount] = {
+    {PadInput::Button, pad::DpadLeft, 0},
+    {PadInput::StickLeft, 0, 0},
+    {PadInput::Button, pad::DpadRight, 1},
+    {PadInput::StickRight, 0, 1},
+    {PadInput::Button, pad::DpadUp, 2},
+    {PadInput::StickUp, 0, 2},
+    {PadInput::Button, pad::DpadDown, 3},
+    {PadInput::StickDown, 0, 3},
+    {PadInput::Button, pad::A, 4},
+    {PadInput::Button, pad::B, 6},
+    {PadInput::RightTrigger, 0, 6},
+    {PadInput::Button, pad::X, 7},
+    {PadInput::LeftTrigger, 0, 7},
+    {PadInput::Button, pad::Y, 8},
+    {PadInput::Button, pad::RightShoulder, 8},
+    {PadInput::Button, pad::LeftShoulder, 8},
+    {PadInput::Button, pad::Start, 9},
+    {PadInput::Button, pad::Back, 11},
+};
+
+// A stick direction presses beyond the outer threshold and, once held,
+// stays pressed down to the inner one.
+constexpr int32_t kStickPress = 16384;
+constexpr int32_t kStickHold = 11500;
+constexpr int32_t kTriggerPress = 100;
+
+bool padPressed(const PadEntry& e, const PadState& s, bool held) {
+    int32_t t = held ? kStickHold : kStickPress;
+    switch (e.input) {
+        case PadInput::Button:
+            return (s.buttons & e.button) != 0;
+        case PadInput::StickLeft:
+            return s.thumbLX < -t;
+        case PadInput::StickRight:
+            return s.thumbLX > t;
+        case PadInput::StickUp:
+            return s.thumbLY > t;
+        case PadInput::StickDown:
+            return s.thumbLY < -t;
+        case PadInput::LeftTrigger:
+            return s.leftTrigger > kTriggerPress;
+        case PadInput::RightTrigger:
+            return s.rightTrigger > kTriggerPress;
+    }
+    return false;
+}
+
+}  // namespace
+
+int32_t sidedKeyCode(int32_t keyCode, uint32_t scanCode) {
+    if (keyCode != vk::Shift && keyCode != vk::Control && keyCode != vk::Menu) return keyCode;
+    switch (scanCode & 0xFF) {
+        case 0x2A:
+            return vk::LShift;
+        case 0x36:
+            return vk::RShift;
+        case 0x1D:
+            return vk::LControl;
+        case 0x38:
+            return vk::LMenu;
+        default:
+            return 0;
+    }
+}
+
+int32_t slotOfKey(int32_t keyCode) {
+    for (const KeyBinding& b : kKeyBindings) {
+        if (b.keyCode == keyCode) return b.slot;
+    }
+    return -1;
+}
+
+int32_t slotCode(int32_t slot, bool menuMapping) {
+    if (slot < 0 || slot > 12) return 0;
+    return menuMapping ? kMenuMapping[slot] : kPlayMapping[slot];
+}
+
+void InputRouter::setCallbacks(void* context, KeyCallback pressed, KeyCallback released, MenuCallback menuMapping) {
+    context_ = context;
+    pressed_ = pressed;
+    released_ = released;
+    menuMapping_ = menuMapping;
+}
+
+int32_t& InputRouter::holdCount(int32_t code) {
+    // Every code comes from the slot tables (-7..42), well inside the array.
+    return codeHoldCount_[static_cast<std::size_t>(code + 16) & 511];
+}
+
+int32_t InputRouter::codeHoldCount(int32_t code) const {
+    if (code + 16 < 0 || code + 16 >= 512) return 0;
+    return codeHoldCount_[static_cast<std::size_t>(code + 16)];
+}
+
+void InputRouter::pressed(int32_t code) {
+    if (pressed_) pressed_(context_, code);
+}
+
+void InputRouter::released(int32_t code) {
+    if (released_) released_(context_, code);
+}
+
+void InputRouter::translateKey(int32_t keyCode, bool down, bool repeat) {
+    int32_t slot = slotOfKey(keyCode);
+    if (slot >= 0) {
+        if (down) {
+            slotPress(keyCode, slot, repeat);
+        } else {
+            slotRelease(keyCode);
+        }
+        return;
+    }
+    int32_t code = keyCode;
+    if (code >= vk::Numpad0 && code <= vk::Numpad9) code = '0' + (code - vk::Numpad0);
+    if (code < '0' || code > '9') return;
+    // Digits go straight through: two keys for the same digit are two presses.
+    if (down) {
+        if (!repeat) pressed(code);
+    } else {
+        released(code);
+    }
+}
+
+void InputRouter::slotPress(int32_t identity, int32_t slot, bool repeat) {
+    bool menu = menuMapping_ ? menuMapping_(context_) : true;
+    int32_t code = slotCode(slot, menu);
+    auto held = heldKeys_.find(identity);
+    if (repeat) {
+        // Menus get key repeat on the four directions; the hold count stays.
+        if (held != heldKeys_.end() && menu && slot <= 3) pressed(held->second);
+        return;
+    }
+    if (held != heldKeys_.end() || code == 0) return;
+    heldKeys_.emplace(identity, code);
+    if (holdCount(code)++ == 0) pressed(code);
+}
+
+void InputRouter::slotRelease(int32_t identity) {
+    auto held = heldKeys_.find(identity);
+    if (held == heldKeys_.end()) return;
+    int32_t code = held->second;
+    heldKeys_.erase(held);
+    if (--holdCount(code) == 0) released(code);
+}
+
+void InputRouter::releaseAllKeys() {
+    std::map<int32_t, int32_t> held;
+    held.swap(heldKeys_);
+    for (const auto& [identity, code] : held) {
+        if (--holdCount(code) == 0) released(code);
+    }
+}
+
+void InputRouter::pollGamepad(const PadState& state) {
+    if (!state.connected) {
+        if (padConnected_) {
+            for (int32_t i = 0; i < pad::kEntryCount; ++i) slotRelease(pad::kIdentityBase + i);
+            padDown_.fill(false);
+        }
+        padConnected_ = false;
+        return;
+    }
+    padConnected_ = true;
+    for (int32_t i = 0; i < pad::kEntryCount; ++i) {
+        int32_t identity = pad::kIdentityBase + i;
+        bool isPressed = padPressed(kPadEntries[i], state, heldKeys_.count(identity) != 0);
+        if (isPressed && !padDown_[i]) {
+            slotPress(identity, kPadEntries[i].slot, false);
+        } else if (!isPressed && padDown_[i]) {
+            slotRelease(identity);
+        }
+        padDown_[i] = isPressed;
+    }
+}
+
+InputRouter& inputRouter() {
+    static InputRouter router;
+    return router;
+}
+
+void registerInputCallbacks(GameHooks& game) {
+    inputRouter().setCallbacks(
+        &game, [](void* g, int32_t code) { static_cast<GameHooks*>(g)->engine().keyEvent(code, true); },
+        [](void* g, int32_t code) { static_cast<GameHooks*>(g)->engine().keyEvent(code, false); },
+        [](void* g) { return useMenuMapping(*static_cast<GameHooks*>(g)); });
+}
+
+}  // namespace tn

@@ -1,0 +1,8 @@
+// Linux stand-in: there is no window to create, which ends the run with 0.
+#include "host/windowed_run.h"
+
+namespace tn {
+
+int runWindowed(GameHooks&, const LaunchOptions&) { return 0; }
+
+}  // namespace tn

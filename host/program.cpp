@@ -1,0 +1,53 @@
+#include "host/program.h"
+
+#include "audio/sound_test.h"
+#include "host/crash_handler.h"
+#include "host/dump_run.h"
+#include "host/input_routing.h"
+#include "host/message_box.h"
+#include "host/windowed_run.h"
+#include "runtime/folders.h"
+#include "runtime/game_clock.h"
+#include "runtime/graphics.h"
+
+namespace tn {
+
+int runProgram(const std::vector<std::string>& args, const std::string& programPath, const GameFactory& createGame,
+               const StartupEnvironment& env, const GameHooksFactory& createHooks) {
+    LaunchOptions options = parseLaunchOptions(args);
+    const std::string exeFolder = exeFolderOf(programPath);
+    settleFolders(options, exeFolder, env);
+    setDataFolder(options.dataFolder);
+    setSavesFolder(options.savesFolder);
+    installCrashHandler();
+    if (options.soundTest) {
+        showMessageBox("Tinhollow sound test", runSoundTest(options.dataFolder), MessageIcon::Information);
+        return 0;
+    }
+
+    // A reproducible dump run: the game's clock starts at --clock before the
+    // game exists (it seeds its random generator from it) and then follows
+    // the simulated frame time.
+    if (!options.dumpPath.empty() && options.clockMillis >= 0) useSimulatedClock(options.clockMillis);
+
+    std::unique_ptr<Engine> game = createGame(nullptr);  // the owning MIDlet comes with the lifecycle
+    if (!game || !game->dataLoaded) {
+        showMessageBox("Tinhollow",
+                       "Could not find the game data (files RP1, RP2, RP3 from the original jar).\n"
+                       "Put them next to this exe, or run with --data <folder>.",
+                       MessageIcon::Error);
+        return 1;
+    }
+
+    std::unique_ptr<GameHooks> hooks = createHooks ? createHooks(*game) : nullptr;
+    if (!hooks) hooks = std::make_unique<EngineOnlyHooks>(*game);
+    // startApp comes here, before the input callbacks.
+    registerInputCallbacks(*hooks);
+    if (!options.dumpPath.empty()) {
+        Graphics framebuffer;
+        return runDump(*hooks, framebuffer, options);
+    }
+    return runWindowed(*hooks, options);
+}
+
+}  // namespace tn

@@ -1,0 +1,145 @@
+#include "host/win32/window_win32.h"
+
+#include "host/display_settings.h"
+#include "host/win32/input_win32.h"
+#include "runtime/graphics.h"
+
+namespace tn {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"TinhollowPortWindow";
+constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW;
+constexpr LONG_PTR kFrameBits = WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+
+Win32GameWindow theWindow;
+
+LRESULT CALLBACK windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    Win32GameWindow& w = theWindow;
+    LRESULT result = 0;
+    if (w.hwnd == hwnd && handleInputMessage(w, msg, wp, lp, result)) return result;
+    switch (msg) {
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            BeginPaint(hwnd, &ps);
+            EndPaint(hwnd, &ps);
+            if (w.framebuffer) presentFrame(hwnd, *w.framebuffer);
+            return 0;
+        }
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_SETCURSOR:
+            if (w.fullscreenActive() && LOWORD(lp) == HTCLIENT) {
+                SetCursor(nullptr);
+                return TRUE;
+            }
+            break;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        case WM_SYSKEYDOWN:
+            if (wp == VK_RETURN && (lp & (1 << 29)) != 0) {  // Alt+Enter, repeats included
+                toggleFullscreen(w);
+                return 0;
+            }
+            break;
+        default:
+            break;
+    }
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+}  // namespace
+
+bool Win32GameWindow::setFullscreen(bool on) {
+    if (on == fullscreen_) return true;
+    if (on) {
+        LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        GetWindowPlacement(hwnd, &placement);
+        MONITORINFO info{};
+        info.cbSize = sizeof info;
+        HMONITOR monitor = MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST);
+        if (!monitor || !GetMonitorInfoW(monitor, &info)) return false;
+        savedStyle_ = style;
+        savedPlacement_ = placement;
+        SetWindowLongPtrW(hwnd, GWL_STYLE, (style & ~kFrameBits) | WS_POPUP);
+        const RECT& r = info.rcMonitor;
+        SetWindowPos(hwnd, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOOWNERZORDER | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+    } else {
+        SetWindowLongPtrW(hwnd, GWL_STYLE, savedStyle_);
+        SetWindowPlacement(hwnd, &savedPlacement_);
+        SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
+    }
+    fullscreen_ = on;
+    return true;
+}
+
+void Win32GameWindow::repaint() { InvalidateRect(hwnd, nullptr, TRUE); }
+
+void Win32GameWindow::setTitle(const std::u16string& title) {
+    static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows text is UTF-16");
+    SetWindowTextW(hwnd, reinterpret_cast<const wchar_t*>(title.c_str()));
+}
+
+Win32GameWindow* createGameWindow(bool startFullscreen, const Graphics& framebuffer, Engine& engine) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = windowProc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = kClassName;
+    RegisterClassW(&wc);  // fails harmlessly when already registered
+
+    RECT work{0, 0, 0, 0};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    int32_t scale = windowScaleFor(work.bottom - work.top);
+    RECT rect{0, 0, 240 * scale, 320 * scale};
+    AdjustWindowRect(&rect, kWindowStyle, FALSE);
+
+    Win32GameWindow& w = theWindow;
+    w.framebuffer = &framebuffer;
+    w.engine = &engine;
+    w.hwnd = CreateWindowW(kClassName, L"Plover: Tinhollow Port", kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                           rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr, instance, nullptr);
+    if (!w.hwnd) return nullptr;
+    setGameWindow(&w);
+    ShowWindow(w.hwnd, SW_SHOWDEFAULT);
+    if (startFullscreen) toggleFullscreen(w);
+    return &w;
+}
+
+void presentFrame(HWND hwnd, const Graphics& fb) {
+    RECT client;
+    if (!GetClientRect(hwnd, &client)) return;
+    int32_t W = client.right - client.left, H = client.bottom - client.top;
+    HDC dc = GetDC(hwnd);
+    if (!dc) return;
+    PresentLayout layout = presentLayoutFor(W, H, fb.width, fb.height, displaySettings.integerScaling);
+    if (W > 0 && H > 0) {
+        HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+        for (const Rect& bar : layout.bars) {
+            if (bar.empty()) continue;
+            RECT r{bar.left, bar.top, bar.right, bar.bottom};
+            FillRect(dc, &r, black);
+        }
+    }
+    if (fb.width > 0 && !fb.pixels.empty()) {
+        BITMAPINFO bmi{};
+        bmi.bmiHeader.biSize = sizeof bmi.bmiHeader;
+        bmi.bmiHeader.biWidth = fb.width;
+        bmi.bmiHeader.biHeight = -fb.height;  // top-down rows
+        bmi.bmiHeader.biPlanes = 1;
+        bmi.bmiHeader.biBitCount = 32;
+        bmi.bmiHeader.biCompression = BI_RGB;
+        SetStretchBltMode(dc, COLORONCOLOR);
+        StretchDIBits(dc, layout.target.left, layout.target.top, layout.target.width(), layout.target.height(), 0, 0,
+                      fb.width, fb.height, fb.pixels.data(), &bmi, DIB_RGB_COLORS, SRCCOPY);
+    }
+    ReleaseDC(hwnd, dc);
+}
+
+}  // namespace tn

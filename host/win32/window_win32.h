@@ -1,0 +1,39 @@
+// The game's one top-level window: creation, borderless full screen, the
+// scaled presentation of the framebuffer, and the window procedure (display
+// messages here, key, mouse and focus messages routed to the input code).
+#pragma once
+
+#include <windows.h>
+
+#include "host/display_control.h"
+
+namespace tn {
+
+class Graphics;
+class Engine;
+
+class Win32GameWindow : public GameWindow {
+public:
+    HWND hwnd = nullptr;
+    const Graphics* framebuffer = nullptr;  // presented on WM_PAINT
+    Engine* engine = nullptr;               // paused and resumed with the focus
+
+    bool setFullscreen(bool on) override;
+    bool fullscreenActive() const override { return fullscreen_; }
+    void repaint() override;
+    void setTitle(const std::u16string& title) override;
+
+private:
+    bool fullscreen_ = false;
+    LONG_PTR savedStyle_ = 0;
+    WINDOWPLACEMENT savedPlacement_{};
+};
+
+// Registers the class, sizes the client area 240k x 320k for the primary
+// work area, shows the window and enters full screen when asked. Null on failure.
+Win32GameWindow* createGameWindow(bool startFullscreen, const Graphics& framebuffer, Engine& engine);
+
+// Scales the framebuffer into the client area with black bars.
+void presentFrame(HWND hwnd, const Graphics& framebuffer);
+
+}  // namespace tn

@@ -1,0 +1,95 @@
+#include "runtime/bitmap_font.h"
+
+#include "runtime/graphics.h"
+#include "runtime/sprite_drawing.h"
+
+namespace tn {
+
+namespace {
+
+constexpr int16_t kStoredMarker = 255;
+constexpr int32_t kAdvanceWithoutFont = 6;
+constexpr int32_t kHeightWithoutFont = 12;
+constexpr int32_t kBaselineWithoutFont = 10;
+
+// start + count with Java's wrap-around.
+int32_t endOf(int32_t start, int32_t count) {
+    return static_cast<int32_t>(static_cast<uint32_t>(start) + static_cast<uint32_t>(count));
+}
+
+}  // namespace
+
+void convertFont(const Arr<Sprite*>& font) {
+    if (font.isNull()) return;
+    if (font.length <= 3) throwJava("ArrayIndexOutOfBounds");
+    Sprite& marker = spriteAt(font, 3);
+    if (marker.aux3 != kStoredMarker) return;
+    marker.aux3 = 0;
+    uint16_t code = 0;
+    for (int32_t i = 0; i < font.length; ++i) {
+        Sprite& glyph = spriteAt(font, i);
+        code = static_cast<uint16_t>(code + (glyph.offsetX & 0xFF) * 256 + (glyph.offsetY & 0xFF));
+        glyph.offsetX = glyph.aux0;
+        glyph.offsetY = glyph.aux1;
+        glyph.aux0 = static_cast<int16_t>(code);
+    }
+}
+
+const Sprite* findGlyph(const Arr<Sprite*>& font, int32_t code) {
+    const uint16_t wanted = static_cast<uint16_t>(code);
+    int32_t low = 0;
+    int32_t high = font.length - 1;
+    while (low <= high) {
+        const int32_t mid = (low + high) / 2;
+        const Sprite& glyph = spriteAt(font, mid);
+        const uint16_t have = static_cast<uint16_t>(glyph.aux0);
+        if (have < wanted) {
+            low = mid + 1;
+        } else if (have > wanted) {
+            high = mid - 1;
+        } else {
+            return &glyph;
+        }
+    }
+    return nullptr;
+}
+
+int32_t charsWidth(const Arr<Sprite*>& font, const Arr<char16_t>& chars, int32_t start, int32_t count) {
+    if (font.isNull()) return static_cast<int32_t>(static_cast<uint32_t>(count) * kAdvanceWithoutFont);
+    uint32_t width = 0;
+    for (int32_t i = start, end = endOf(start, count); i < end; ++i) {
+        const Sprite* glyph = findGlyph(font, chars.at(i));
+        width += static_cast<uint32_t>(glyph != nullptr ? glyph->aux2 : spriteAt(font, 2).aux3);
+    }
+    return static_cast<int16_t>(width);
+}
+
+int32_t fontHeight(const Arr<Sprite*>& font) {
+    return font.isNull() ? kHeightWithoutFont : spriteAt(font, 0).aux3;
+}
+
+void drawChars(const Arr<Sprite*>& font, Graphics& g, const Arr<char16_t>& chars, int32_t start, int32_t count,
+               int32_t x, int32_t y, int32_t anchor) {
+    const bool hasFont = !font.isNull();
+    if ((anchor & BASELINE) != 0) {
+        y -= hasFont ? spriteAt(font, 1).aux3 : kBaselineWithoutFont;
+    } else if ((anchor & BOTTOM) != 0) {
+        y -= hasFont ? spriteAt(font, 0).aux3 : kHeightWithoutFont;
+    }
+    if ((anchor & (HCENTER | RIGHT)) != 0) {
+        const int32_t w = charsWidth(font, chars, start, count);
+        x -= (anchor & HCENTER) != 0 ? w >> 1 : w;
+    }
+    if (!hasFont) return;
+    for (int32_t i = start, end = endOf(start, count); i < end; ++i) {
+        const Sprite* glyph = findGlyph(font, chars.at(i));
+        if (glyph != nullptr) {
+            drawSprite(g, *glyph, x, y, 0);
+            x += glyph->aux2;
+        } else {
+            x += spriteAt(font, 2).aux3;
+        }
+    }
+}
+
+}  // namespace tn

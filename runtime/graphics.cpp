@@ -1,0 +1,321 @@
+#include "runtime/graphics.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdio>
+#include <cstring>
+
+#include "runtime/file_io.h"
+
+namespace tn {
+namespace {
+
+constexpr uint32_t kOpaqueBlack = 0xFF000000u;
+constexpr int32_t kHeight = 320;
+
+// (s * a + d * (255 - a)) / 255 per colour channel; the result is opaque.
+// Red and blue go through one 32-bit word, 16 bits a channel (each sum is at
+// most 255 * 255), and x / 255 is (x + 1 + (x >> 8)) >> 8, which is exact for
+// every x up to 255 * 255.
+inline uint32_t blend(uint32_t s, uint32_t a, uint32_t d) {
+    uint32_t na = 255u - a;
+    uint32_t rb = (s & 0x00FF00FFu) * a + (d & 0x00FF00FFu) * na;
+    uint32_t g = ((s >> 8) & 0xFFu) * a + ((d >> 8) & 0xFFu) * na;
+    rb = ((rb + 0x00010001u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    g = (g + 1u + (g >> 8)) >> 8;
+    return 0xFF000000u | rb | (g << 8);
+}
+
+// Alpha 255 replaces, 0 leaves, anything else blends.
+inline void transfer(uint32_t& d, uint32_t s) {
+    uint32_t a = s >> 24;
+    if (a == 255u) {
+        d = s;
+    } else if (a != 0u) {
+        d = blend(s, a, d);
+    }
+}
+
+// Moves (x, y) from the anchor point to the top-left corner of a w x h box.
+// BASELINE and the other bits do not move images.
+inline void applyAnchor(int32_t anchor, int32_t w, int32_t h, int32_t& x, int32_t& y) {
+    if (anchor & HCENTER) {
+        x -= w >> 1;
+    } else if (anchor & RIGHT) {
+        x -= w;
+    }
+    if (anchor & VCENTER) {
+        y -= h >> 1;
+    } else if (anchor & BOTTOM) {
+        y -= h;
+    }
+}
+
+// Transfers n image pixels to d[0 .. n - 1], reading s[0], s[Step], s[2 * Step] ...
+// Blocks of eight that are wholly opaque are copied and wholly transparent
+// ones skipped, which is most of a sprite; the rest goes pixel by pixel.
+template <int Step>
+inline void transferRow(uint32_t* d, const uint32_t* s, int64_t n) {
+    int64_t k = 0;
+    for (; k + 8 <= n; k += 8) {
+        uint32_t block[8];
+        uint32_t all = 0xFFFFFFFFu;
+        uint32_t any = 0u;
+        for (int j = 0; j < 8; ++j) {
+            block[j] = s[Step * (k + j)];
+            all &= block[j];
+            any |= block[j];
+        }
+        if ((all >> 24) == 255u) {
+            std::memcpy(d + k, block, sizeof block);
+        } else if ((any >> 24) != 0u) {
+            for (int j = 0; j < 8; ++j) transfer(d[k + j], block[j]);
+        }
+    }
+    for (; k < n; ++k) transfer(d[k], s[Step * k]);
+}
+
+inline void put16(uint8_t* p, uint32_t v) {
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+}
+
+inline void put32(uint8_t* p, uint32_t v) {
+    put16(p, v);
+    put16(p + 2, v >> 16);
+}
+
+}  // namespace
+
+Graphics::Graphics() : pixels(static_cast<size_t>(240) * kHeight, kOpaqueBlack) {}
+
+void Graphics::resize(int32_t w) {
+    // Deliberate: a negative width gives an empty framebuffer instead of a huge allocation.
+    width = w < 0 ? 0 : w;
+    height = kHeight;
+    pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), kOpaqueBlack);
+    translateX = 0;
+    translateY = 0;
+    clipLeft = 0;
+    clipTop = 0;
+    clipRight = width;
+    clipBottom = height;
+}
+
+void Graphics::setClip(int32_t x, int32_t y, int32_t w, int32_t h) {
+    int32_t left = x + translateX;
+    int32_t top = y + translateY;
+    clipLeft = std::max(0, left);
+    clipTop = std::max(0, top);
+    clipRight = std::min(left + w, width);
+    clipBottom = std::min(top + h, height);
+}
+
+void Graphics::plot(int32_t x, int32_t y) {
+    if (x < clipLeft || x >= clipRight || y < clipTop || y >= clipBottom) return;
+    transfer(pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)], colour);
+}
+
+void Graphics::fillRect(int32_t x, int32_t y, int32_t w, int32_t h) {
+    if (w <= 0 || h <= 0) return;
+    // 64-bit ends: a rectangle reaching past the 32-bit range only ever
+    // covers columns that the clip excludes anyway.
+    int64_t left = static_cast<int32_t>(x + translateX);
+    int64_t top = static_cast<int32_t>(y + translateY);
+    int64_t x0 = std::max<int64_t>(left, clipLeft);
+    int64_t x1 = std::min<int64_t>(left + w, clipRight);
+    int64_t y0 = std::max<int64_t>(top, clipTop);
+    int64_t y1 = std::min<int64_t>(top + h, clipBottom);
+    if (x0 >= x1 || y0 >= y1) return;
+    const uint32_t c = colour;  // a local, so the stores cannot be taken to change it
+    uint32_t* row = pixels.data() + y0 * width;
+    for (int64_t j = y0; j < y1; ++j, row += width) std::fill(row + x0, row + x1, c);
+}
+
+void Graphics::drawRect(int32_t x, int32_t y, int32_t w, int32_t h) {
+    if (w < 0 || h < 0) return;
+    fillRect(x, y, w + 1, 1);
+    fillRect(x, y + h, w + 1, 1);
+    fillRect(x, y, 1, h + 1);
+    fillRect(x + w, y, 1, h + 1);
+}
+
+void Graphics::drawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    int32_t xa = x1 + translateX;
+    int32_t ya = y1 + translateY;
+    int32_t xb = x2 + translateX;
+    int32_t yb = y2 + translateY;
+    // The error term in 64 bits so that far-apart ends cannot overflow it.
+    int64_t dx = xb > xa ? int64_t{xb} - xa : int64_t{xa} - xb;
+    int64_t dy = yb > ya ? int64_t{yb} - ya : int64_t{ya} - yb;
+    int32_t sx = xa < xb ? 1 : -1;
+    int32_t sy = ya < yb ? 1 : -1;
+    int64_t err = dx - dy;
+    int32_t px = xa;
+    int32_t py = ya;
+    for (;;) {
+        plot(px, py);
+        if (px == xb && py == yb) break;
+        int64_t e2 = 2 * err;
+        if (e2 >= -dy) {
+            err -= dy;
+            px += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            py += sy;
+        }
+    }
+}
+
+void Graphics::fillOval(int32_t x, int32_t y, int32_t w, int32_t h) {
+    if (w <= 0 || h <= 0) return;
+    const uint32_t c = colour;
+    const uint32_t a = c >> 24;
+    if (a == 0u) return;
+    int64_t ox = static_cast<int32_t>(x + translateX);
+    int64_t oy = static_cast<int32_t>(y + translateY);
+    int64_t i0 = std::max<int64_t>(ox, clipLeft);
+    int64_t i1 = std::min<int64_t>(ox + w, clipRight);
+    int64_t j0 = std::max<int64_t>(oy, clipTop);
+    int64_t j1 = std::min<int64_t>(oy + h, clipBottom);
+    if (i0 >= i1 || j0 >= j1) return;
+    for (int64_t j = j0; j < j1; ++j) {
+        double ry = (j + 0.5 - (oy + h * 0.5)) / (h * 0.5);
+        double ry2 = ry * ry;
+        if (ry2 > 1.0) continue;
+        // rx*rx grows monotonically away from the centre even after rounding,
+        // so the covered columns of a row are one run: find its two ends.
+        auto inside = [&](int64_t i) {
+            double rx = (i + 0.5 - (ox + w * 0.5)) / (w * 0.5);
+            return rx * rx + ry2 <= 1.0;
+        };
+        int64_t lo = i0;
+        while (lo < i1 && !inside(lo)) ++lo;
+        if (lo == i1) continue;
+        int64_t hi = i1;
+        while (!inside(hi - 1)) --hi;
+        uint32_t* row = pixels.data() + j * width;
+        if (a == 255u) {
+            std::fill(row + lo, row + hi, c);
+        } else {
+            for (int64_t i = lo; i < hi; ++i) row[i] = blend(c, a, row[i]);
+        }
+    }
+}
+
+void Graphics::fillTriangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, uint32_t rgb) {
+    int64_t ax = static_cast<int32_t>(x1 + translateX), ay = static_cast<int32_t>(y1 + translateY);
+    int64_t bx = static_cast<int32_t>(x2 + translateX), by = static_cast<int32_t>(y2 + translateY);
+    int64_t cx = static_cast<int32_t>(x3 + translateX), cy = static_cast<int32_t>(y3 + translateY);
+    int64_t area = (bx - ax) * (cy - ay) - (cx - ax) * (by - ay);
+    if (area == 0) return;
+    int64_t i0 = std::max<int64_t>(std::min({ax, bx, cx}), clipLeft);
+    int64_t i1 = std::min<int64_t>(std::max({ax, bx, cx}) + 1, clipRight);
+    int64_t j0 = std::max<int64_t>(std::min({ay, by, cy}), clipTop);
+    int64_t j1 = std::min<int64_t>(std::max({ay, by, cy}) + 1, clipBottom);
+    if (i0 >= i1 || j0 >= j1) return;
+    uint32_t fill = 0xFF000000u | (rgb & 0x00FFFFFFu);
+    // Each edge value changes by a constant step from one column to the next.
+    int64_t step1 = -(cy - by), step2 = -(ay - cy), step3 = -(by - ay);
+    for (int64_t j = j0; j < j1; ++j) {
+        int64_t e1 = (j - by) * (cx - bx) - (i0 - bx) * (cy - by);
+        int64_t e2 = (j - cy) * (ax - cx) - (i0 - cx) * (ay - cy);
+        int64_t e3 = (j - ay) * (bx - ax) - (i0 - ax) * (by - ay);
+        uint32_t* row = pixels.data() + j * width;
+        for (int64_t i = i0; i < i1; ++i, e1 += step1, e2 += step2, e3 += step3) {
+            bool in = area > 0 ? (e1 >= 0 && e2 >= 0 && e3 >= 0) : (e1 <= 0 && e2 <= 0 && e3 <= 0);
+            if (in) row[i] = fill;
+        }
+    }
+}
+
+void Graphics::drawTriangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, uint32_t rgb) {
+    colour = 0xFF000000u | (rgb & 0x00FFFFFFu);
+    drawLine(x1, y1, x2, y2);
+    drawLine(x2, y2, x3, y3);
+    drawLine(x3, y3, x1, y1);
+}
+
+void Graphics::drawImage(const Image* image, int32_t x, int32_t y, int32_t anchor) {
+    if (image == nullptr) return;
+    int32_t w = image->width;
+    int32_t h = image->height;
+    applyAnchor(anchor, w, h, x, y);
+    copyRegion(*image, 0, 0, w, h, 0, x, y);
+}
+
+void Graphics::drawRegion(const Image* image, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t transform,
+                          int32_t x, int32_t y, int32_t anchor) {
+    if (image == nullptr) return;
+    applyAnchor(anchor, w, h, x, y);
+    copyRegion(*image, sx, sy, w, h, transform, x, y);
+}
+
+// Every destination pixel is tested against the clip and every source pixel
+// against the image, but as ranges: the columns that pass both tests are the
+// same for every row, so they are worked out once.
+void Graphics::copyRegion(const Image& image, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t transform,
+                          int32_t x, int32_t y) {
+    if (w <= 0 || h <= 0) return;
+    int64_t iw = image.width;
+    int64_t ih = image.height;
+    if (iw <= 0 || ih <= 0 || image.pixels.size() < static_cast<uint64_t>(iw) * static_cast<uint64_t>(ih)) return;
+    const bool flipRows = (transform & 1) != 0;
+    const bool mirror = (transform & 2) != 0;
+    int64_t dx = static_cast<int32_t>(x + translateX);
+    int64_t dy = static_cast<int32_t>(y + translateY);
+
+    // Columns k of the region: inside [0, w), on screen inside the clip, and
+    // reading a source column inside the image.
+    int64_t k0 = std::max<int64_t>(0, clipLeft - dx);
+    int64_t k1 = std::min<int64_t>(w, clipRight - dx);
+    if (mirror) {  // source column sx + w - 1 - k
+        k0 = std::max<int64_t>(k0, int64_t{sx} + w - iw);
+        k1 = std::min<int64_t>(k1, int64_t{sx} + w);
+    } else {  // source column sx + k
+        k0 = std::max<int64_t>(k0, -int64_t{sx});
+        k1 = std::min<int64_t>(k1, iw - sx);
+    }
+    if (k0 >= k1) return;
+    int64_t i0 = std::max<int64_t>(0, clipTop - dy);
+    int64_t i1 = std::min<int64_t>(h, clipBottom - dy);
+    const int64_t n = k1 - k0;
+    const uint32_t* src = image.pixels.data();
+
+    for (int64_t i = i0; i < i1; ++i) {
+        int64_t srcRow = flipRows ? int64_t{sy} + (h - 1 - i) : int64_t{sy} + i;
+        if (srcRow < 0 || srcRow >= ih) continue;
+        uint32_t* d = pixels.data() + (dy + i) * width + dx + k0;
+        const uint32_t* row = src + srcRow * iw;
+        if (mirror) {
+            transferRow<-1>(d, row + (int64_t{sx} + w - 1 - k0), n);
+        } else {
+            transferRow<1>(d, row + (int64_t{sx} + k0), n);
+        }
+    }
+}
+
+bool Graphics::writeBmp(const std::string& path) const {
+    static_assert(std::endian::native == std::endian::little, "pixels are written as stored: B, G, R, A");
+    std::FILE* f = openFile(path, "wb");
+    if (f == nullptr) return false;
+    uint8_t header[54] = {};
+    header[0] = 'B';
+    header[1] = 'M';
+    uint32_t dataSize = static_cast<uint32_t>(width) * static_cast<uint32_t>(height) * 4u;
+    put32(header + 2, dataSize + 54u);
+    put32(header + 10, 54u);
+    put32(header + 14, 40u);
+    put32(header + 18, static_cast<uint32_t>(width));
+    put32(header + 22, static_cast<uint32_t>(-height));
+    put16(header + 26, 1u);
+    put16(header + 28, 32u);
+    // Deliberate: every write and the close are checked, so a full disk is reported as a failure.
+    bool ok = std::fwrite(header, 1, sizeof header, f) == sizeof header;
+    if (ok && !pixels.empty()) ok = std::fwrite(pixels.data(), sizeof(uint32_t), pixels.size(), f) == pixels.size();
+    if (std::fclose(f) != 0) ok = false;
+    return ok;
+}
+
+}  // namespace tn

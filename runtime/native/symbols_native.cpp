@@ -1,0 +1,10 @@
+// Linux stand-in: no symbol engine; addresses stay unnamed.
+#include "runtime/symbols.h"
+
+namespace tn {
+
+void initSymbols(bool) {}
+bool lookupSymbol(const void*, SymbolInfo&) { return false; }
+void useOwnSymbolTableOnly(bool) {}
+
+}  // namespace tn

@@ -1,0 +1,49 @@
+// stb_image compiled once, with only the decoders the packs need.
+#include "runtime/stb_decode.h"
+
+#include <climits>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#define STBI_NO_LINEAR
+#define STBI_NO_HDR
+#define STBI_NO_FAILURE_STRINGS
+// Deliberate: a header may claim any size; pictures this large are refused
+// instead of letting a few bytes of damaged data ask for gigabytes.
+#define STBI_MAX_DIMENSIONS 8192
+
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#endif
+#include "stb_image.h"
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace tn {
+
+uint8_t* decodeRgba(const uint8_t* data, size_t size, int32_t* width, int32_t* height) {
+    if (data == nullptr || size == 0 || size > static_cast<size_t>(INT_MAX)) return nullptr;
+    const int len = static_cast<int>(size);
+    int w = 0, h = 0, n = 0;
+    if (!stbi_info_from_memory(data, len, &w, &h, &n)) return nullptr;
+    if (w <= 0 || h <= 0 || int64_t{w} * h > kMaxImagePixels) return nullptr;
+    stbi_uc* pixels = stbi_load_from_memory(data, len, &w, &h, &n, 4);
+    if (pixels == nullptr) return nullptr;
+    *width = w;
+    *height = h;
+    return pixels;
+}
+
+void freeRgba(uint8_t* pixels) { stbi_image_free(pixels); }
+
+}  // namespace tn

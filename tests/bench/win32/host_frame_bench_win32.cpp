@@ -1,0 +1,135 @@
+// The host's cost per frame outside the game's update and paint, on a
+// 1920x1080 client: the message pump plus the presentation of a 240- and an
+// 853-wide framebuffer; then frames per second of the real main loop with an
+// "Unlimited" frame rate, with and without presentation, as a ratio.
+// Run it on a virtual screen: tests/bench/host_frame_bench.sh.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "host/display_settings.h"
+#include "host/game_hooks.h"
+#include "host/main_loop.h"
+#include "host/win32/loop_platform_win32.h"
+#include "host/win32/window_win32.h"
+#include "runtime/engine.h"
+#include "runtime/folders.h"
+#include "runtime/graphics.h"
+
+namespace tn {
+namespace {
+
+// A game in a level with nothing to do, so every frame is the host's own.
+class IdleLevel : public Engine, public EngineOnlyHooks {
+public:
+    IdleLevel() : Engine(nullptr), EngineOnlyHooks(static_cast<Engine&>(*this)) {}
+    void update() override {}
+    void paint(Graphics&) override {}
+    int32_t gameState() override { return 0; }
+};
+
+// The real platform, ending the loop after a fixed time, optionally without
+// presenting.
+class TimedPlatform : public Win32LoopPlatform {
+public:
+    TimedPlatform(Win32GameWindow& w, Engine& e, double seconds, bool present)
+        : Win32LoopPlatform(w, e), present_(present) {
+        end_ = nowMillis() + seconds * 1000.0;
+    }
+    bool pumpMessages() override { return Win32LoopPlatform::pumpMessages() && nowMillis() < end_; }
+    void presentFrame(const Graphics& fb) override {
+        ++frames;
+        if (present_) Win32LoopPlatform::presentFrame(fb);
+    }
+    long frames = 0;
+
+private:
+    double end_ = 0;
+    bool present_;
+};
+
+double nowMs() {
+    static LARGE_INTEGER f = [] {
+        LARGE_INTEGER v;
+        QueryPerformanceFrequency(&v);
+        return v;
+    }();
+    LARGE_INTEGER c;
+    QueryPerformanceCounter(&c);
+    return static_cast<double>(c.QuadPart) * 1000.0 / static_cast<double>(f.QuadPart);
+}
+
+void pump() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+void fillPattern(Graphics& fb) {
+    for (size_t i = 0; i < fb.pixels.size(); ++i)
+        fb.pixels[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+}
+
+}  // namespace
+}  // namespace tn
+
+int main() {
+    using namespace tn;
+    std::string noFile;
+    overrideDisplayConfigPath(&noFile);  // leave display.cfg alone
+    setSavesFolder("bench-saves");
+    IdleLevel game;
+    Graphics fb;
+    Win32GameWindow* window = createGameWindow(true, fb, game);  // full screen: the monitor's 1920x1080
+    if (!window) {
+        std::printf("no window\n");
+        return 1;
+    }
+    RECT r;
+    GetClientRect(window->hwnd, &r);
+    std::printf("client %ldx%ld\n", r.right - r.left, r.bottom - r.top);
+    for (int i = 0; i < 50; ++i) pump();
+
+    {
+        double t0 = nowMs();
+        for (int i = 0; i < 10000; ++i) pump();
+        std::printf("message pump alone: %.4f ms\n", (nowMs() - t0) / 10000);
+    }
+    for (int32_t width : {240, 853}) {
+        fb.resize(width);
+        fillPattern(fb);
+        for (int i = 0; i < 20; ++i) presentFrame(window->hwnd, fb);  // warm-up
+        std::vector<double> times;
+        for (int i = 0; i < 400; ++i) {
+            double t0 = nowMs();
+            pump();
+            presentFrame(window->hwnd, fb);
+            GdiFlush();
+            times.push_back(nowMs() - t0);
+        }
+        std::sort(times.begin(), times.end());
+        double sum = 0;
+        for (double t : times) sum += t;
+        std::printf("pump + present %3dx320 -> 1920x1080: mean %.3f ms, median %.3f ms, p95 %.3f ms\n", width,
+                    sum / times.size(), times[times.size() / 2], times[times.size() * 95 / 100]);
+    }
+
+    displaySettings.fpsSetting = -1;  // Unlimited
+    displaySettings.aspectMode = 0;   // a 240-wide framebuffer
+    double fps[2];
+    for (int present = 1; present >= 0; --present) {
+        IdleLevel level;
+        TimedPlatform platform(*window, level, 3.0, present != 0);
+        runMainLoop(platform, level, fb, MainLoopOptions{});
+        fps[present] = platform.frames / 3.0;
+        std::printf("main loop, Unlimited, %s: %.0f frames per second\n", present ? "presenting" : "no presentation",
+                    fps[present]);
+    }
+    std::printf("ratio with/without presentation: %.3f\n", fps[1] / fps[0]);
+    return 0;
+}

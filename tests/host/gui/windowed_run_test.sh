@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The windowed run under Wine on a virtual 1280x1024 screen: the window's
+# title and client size, presented frames, keys reaching the engine's key
+# latches, F9 and F11 with display.cfg, and a user's close with --stats.
+# Arguments: wine64, tinhollow_port.exe, make_test_packs.exe, a work folder,
+# and the Wine prefix this test keeps to itself (it owns its wineserver).
+set -euo pipefail
+
+if [ "${1:-}" != "--on-screen" ]; then
+  wine=$1 game=$2 packs=$3 work=$4 prefix=$5
+  rm -rf "$work"
+  mkdir -p "$work"
+  export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  unset DISPLAY
+  "$wine" "$packs" "$work/data"
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  status=0
+  xvfb-run -a -s '-screen 0 1280x1024x24' bash "$0" --on-screen "$@" || status=$?
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  exit $status
+fi
+
+shift
+wine=$1 game=$2 work=$4
+fail() {
+  echo "FAIL: $*" >&2
+  "$wine" taskkill /f /im tinhollow_port.exe >/dev/null 2>&1 || true
+  exit 1
+}
+cfg_glob=("$WINEPREFIX"/drive_c/users/*/AppData/Local/tbx-tn-port/display.cfg)
+rm -f "${cfg_glob[@]}"
+
+cd "$work"
+TN_KEY_LOG=keys.log "$wine" "$game" --data "$work/data" --saves "$work/saves" --windowed --stats &
+pid=$!
+
+wid=
+for _ in $(seq 1 300); do
+  wid=$(xdotool search --name '^Plover: Tinhollow Port' 2>/dev/null | head -n 1 || true)
+  [ -n "$wid" ] && break
+  sleep 0.1
+done
+[ -n "$wid" ] || fail "no window appeared"
+sleep 1
+
+title=$(xdotool getwindowname "$wid")
+[ "$title" = "Plover: Tinhollow Port  [25 Hz logic | Original fps | Auto | Fit scaling]" ] || fail "title: $title"
+
+geometry() { xdotool getwindowgeometry "$wid" | sed -n 's/^ *Geometry: //p'; }
+display_cfg() { cat "$WINEPREFIX"/drive_c/users/*/AppData/Local/tbx-tn-port/display.cfg 2>/dev/null || true; }
+# Retries a condition for up to ten seconds (a loaded machine is slow).
+eventually() {
+  for _ in $(seq 1 100); do
+    if eval "$1"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+# Work area 1024 high: scale (1024 - 60) / 320 = 3.
+[ "$(geometry)" = "720x960" ] || fail "client size $(geometry), expected 720x960"
+
+# The placeholder game paints its background 0x102030 all over.
+position=$(xdotool getwindowgeometry "$wid" | sed -n 's/^ *Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')
+read -r wx wy <<<"$position"
+pixel=$(xwd -root -silent | /usr/bin/convert xwd:- -format "%[pixel:p{$((wx + 300)),$((wy + 150))}]" info:)
+case "$pixel" in
+  "srgb(16,32,48)"|"rgb(16,32,48)"|"#102030") ;;
+  *) fail "no frame presented: pixel $pixel" ;;
+esac
+
+# Keys sent to the window reach the engine's latches: Right is bit 5; Space
+# selects (bit 8) outside a level.
+xdotool key --window "$wid" Right
+eventually 'grep -q "pressed 00000020" keys.log 2>/dev/null' || fail "Right did not reach the engine: $(cat keys.log 2>/dev/null)"
+xdotool key --window "$wid" space
+eventually 'grep -q "pressed 00000100" keys.log 2>/dev/null' || fail "Space did not reach the engine: $(cat keys.log 2>/dev/null)"
+
+# F9: the frame-rate cap, in the title and in display.cfg.
+xdotool key --window "$wid" F9
+eventually '[ "$(xdotool getwindowname "$wid")" = "Plover: Tinhollow Port  [25 Hz logic | 60 fps | Auto | Fit scaling]" ]' \
+  || fail "title after F9: $(xdotool getwindowname "$wid")"
+[ "$(display_cfg)" = "0 0 25 1 60" ] || fail "display.cfg after F9: $(display_cfg)"
+
+# F11: borderless full screen over the whole screen, remembered with a leading 1.
+xdotool key --window "$wid" F11
+eventually '[ "$(geometry)" = "1280x1024" ]' || fail "full screen size $(geometry)"
+cfg=$(display_cfg)
+[ "${cfg:0:2}" = "1 " ] || fail "display.cfg after F11: $cfg"
+
+# Closing the window as a user does ends the run with 0 and one perf.log line.
+"$wine" taskkill /im tinhollow_port.exe >/dev/null 2>&1 || true
+rc=0
+wait "$pid" || rc=$?
+[ "$rc" -eq 0 ] || fail "exit code $rc"
+[ -f perf.log ] || fail "no perf.log"
+[ "$(wc -l <perf.log)" -eq 1 ] || fail "perf.log: $(cat perf.log)"
+grep -Eq '^[0-9]+ frames in [0-9]+ ms = [0-9]+\.[0-9]{2} fps \(logic 25 Hz, fps setting 60\); [0-9]+ ticks = [0-9]+\.[0-9]{2} Hz$' perf.log \
+  || fail "perf.log line: $(cat perf.log)"
+echo "windowed run: ok ($(cat perf.log))"

@@ -1,0 +1,224 @@
+#include "host/input_routing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tn {
+namespace {
+
+// Records what reaches the game as "+code" / "-code".
+struct Recorder {
+    bool menu = false;
+    std::vector<std::string> events;
+    InputRouter router;
+
+    Recorder() {
+        router.setCallbacks(
+            this,
+            [](void* c, int32_t code) { static_cast<Recorder*>(c)->events.push_back("+" + std::to_string(code)); },
+            [](void* c, int32_t code) { static_cast<Recorder*>(c)->events.push_back("-" + std::to_string(code)); },
+            [](void* c) { return static_cast<Recorder*>(c)->menu; });
+    }
+    std::vector<std::string> take() { return std::exchange(events, {}); }
+    void key(int32_t code, bool down, bool repeat = false) { router.translateKey(code, down, repeat); }
+};
+
+using Events = std::vector<std::string>;
+
+TEST(InputRouting, SlotCodesInBothMappings) {
+    struct Case {
+        int32_t key;
+        int32_t play, menu;
+    } cases[] = {
+        {vk::Left, -3, -3},   {'A', -3, -3},      {vk::Right, -4, -4},    {'D', -4, -4},         {vk::Up, -1, -1},
+        {'W', -1, -1},        {vk::Down, -2, -2}, {'S', -2, -2},          {vk::Space, -1, -5},   {vk::LShift, -1, -5},
+        {'J', -5, -5},        {'X', -5, -5},      {vk::LControl, -5, -5}, {vk::LButton, -5, -5}, {'K', 42, -7},
+        {'C', 42, -7},        {vk::Oem2, 42, -7}, {'Q', 35, -7},          {vk::Tab, 35, -7},     {'E', 35, -7},
+        {vk::Escape, -6, -7}, {'P', -6, -7},      {vk::Return, -5, -5},   {vk::Back, -7, -7},    {vk::RButton, 35, -7},
+    };
+    for (const Case& c : cases) {
+        for (bool menu : {false, true}) {
+            Recorder r;
+            r.menu = menu;
+            r.key(c.key, true);
+            r.key(c.key, false);
+            int32_t code = menu ? c.menu : c.play;
+            EXPECT_EQ(r.take(), (Events{"+" + std::to_string(code), "-" + std::to_string(code)}))
+                << "key " << c.key << " menu " << menu;
+        }
+    }
+    Recorder r;
+    for (int32_t unbound : {vk::RShift, vk::RControl, int32_t{0x70}, int32_t{'Z'}, int32_t{0x5B}}) r.key(unbound, true);
+    EXPECT_TRUE(r.take().empty());
+}
+
+TEST(InputRouting, SharedCodesPressOnceAndReleaseWithTheLastKey) {
+    Recorder r;
+    r.key(vk::Left, true);
+    r.key('A', true);
+    r.key('A', false);
+    EXPECT_EQ(r.take(), (Events{"+-3"}));
+    EXPECT_EQ(r.router.codeHoldCount(-3), 1);
+    r.key(vk::Left, false);
+    EXPECT_EQ(r.take(), (Events{"--3"}));
+    EXPECT_EQ(r.router.codeHoldCount(-3), 0);
+    r.key(vk::Left, false);  // a release without a press is dropped
+    EXPECT_TRUE(r.take().empty());
+}
+
+TEST(InputRouting, RepeatsOnlyForMenuDirections) {
+    Recorder r;
+    r.menu = true;
+    r.key(vk::Down, true);
+    r.key(vk::Down, true, true);
+    r.key(vk::Down, true, true);
+    r.key(vk::Return, true);
+    r.key(vk::Return, true, true);  // not a direction: no repeat
+    EXPECT_EQ(r.take(), (Events{"+-2", "+-2", "+-2", "+-5"}));
+    EXPECT_EQ(r.router.codeHoldCount(-2), 1);
+
+    Recorder play;
+    play.key(vk::Down, true);
+    play.key(vk::Down, true, true);
+    EXPECT_EQ(play.take(), (Events{"+-2"}));
+    // A repeat of a key that was never seen down does nothing either.
+    Recorder fresh;
+    fresh.menu = true;
+    fresh.key(vk::Up, true, true);
+    EXPECT_TRUE(fresh.take().empty());
+}
+
+TEST(InputRouting, ReleaseGivesTheCodeThePressMade) {
+    Recorder r;
+    r.key(vk::Space, true);  // in a level: jump
+    r.menu = true;
+    r.key(vk::Space, false);  // released in a menu
+    EXPECT_EQ(r.take(), (Events{"+-1", "--1"}));
+}
+
+TEST(InputRouting, DigitsBypassTheHoldTables) {
+    Recorder r;
+    r.key('5', true);
+    r.key(vk::Numpad0 + 5, true);
+    r.key('5', true, true);  // auto-repeat of a digit is dropped
+    r.key(vk::Numpad0 + 5, false);
+    r.key('5', false);
+    EXPECT_EQ(r.take(), (Events{"+53", "+53", "-53", "-53"}));
+    EXPECT_TRUE(r.router.heldKeys().empty());
+    r.key(vk::Numpad0, true);
+    r.key(vk::Numpad9, true);
+    EXPECT_EQ(r.take(), (Events{"+48", "+57"}));
+}
+
+TEST(InputRouting, ModifiersResolveByScanCode) {
+    EXPECT_EQ(sidedKeyCode(vk::Shift, 0x2A), vk::LShift);
+    EXPECT_EQ(sidedKeyCode(vk::Shift, 0x36), vk::RShift);
+    EXPECT_EQ(sidedKeyCode(vk::Control, 0x1D), vk::LControl);
+    EXPECT_EQ(sidedKeyCode(vk::Control, 0x11D), vk::LControl);  // the extended flag is not looked at
+    EXPECT_EQ(sidedKeyCode(vk::Menu, 0x38), vk::LMenu);
+    EXPECT_EQ(sidedKeyCode('A', 0x1E), 'A');
+
+    Recorder r;
+    r.key(sidedKeyCode(vk::Control, 0x11D), true);  // right Control fires like the left one
+    r.key(sidedKeyCode(vk::Shift, 0x36), true);     // right Shift is not bound
+    EXPECT_EQ(r.take(), (Events{"+-5"}));
+}
+
+TEST(InputRouting, FocusLossReleasesEverythingInKeyOrder) {
+    Recorder r;
+    r.key(vk::Right, true);
+    r.key('D', true);
+    r.key(vk::Space, true);
+    r.take();
+    r.router.releaseAllKeys();
+    EXPECT_EQ(r.take(), (Events{"--1", "--4"}));  // Space (0x20) before Right (0x27); 'D' shares -4
+    EXPECT_TRUE(r.router.heldKeys().empty());
+    EXPECT_EQ(r.router.codeHoldCount(-4), 0);
+}
+
+PadState padWith(uint16_t buttons, int16_t lx = 0, int16_t ly = 0, uint8_t lt = 0, uint8_t rt = 0) {
+    PadState s;
+    s.connected = true;
+    s.buttons = buttons;
+    s.thumbLX = lx;
+    s.thumbLY = ly;
+    s.leftTrigger = lt;
+    s.rightTrigger = rt;
+    return s;
+}
+
+TEST(InputRouting, PadButtonsAndTriggers) {
+    struct Case {
+        PadState state;
+        Events play, menu;
+    } cases[] = {
+        {padWith(pad::A), {"+-1"}, {"+-5"}},
+        {padWith(pad::B), {"+-5"}, {}},  // B does nothing in a menu
+        {padWith(0, 0, 0, 0, 101), {"+-5"}, {}},
+        {padWith(0, 0, 0, 0, 100), {}, {}},
+        {padWith(pad::X), {"+42"}, {"+-7"}},
+        {padWith(0, 0, 0, 200, 0), {"+42"}, {"+-7"}},
+        {padWith(pad::Y | pad::LeftShoulder | pad::RightShoulder), {"+35"}, {"+-7"}},
+        {padWith(pad::Start), {"+-6"}, {"+-7"}},
+        {padWith(pad::Back), {"+-7"}, {"+-7"}},
+        {padWith(pad::DpadUp | pad::DpadLeft), {"+-3", "+-1"}, {"+-3", "+-1"}},
+        {padWith(0, 20000, -20000), {"+-4", "+-2"}, {"+-4", "+-2"}},
+    };
+    for (const Case& c : cases) {
+        for (bool menu : {false, true}) {
+            Recorder r;
+            r.menu = menu;
+            r.router.pollGamepad(c.state);
+            EXPECT_EQ(r.take(), menu ? c.menu : c.play) << "buttons " << c.state.buttons << " menu " << menu;
+            r.router.pollGamepad(c.state);  // unchanged: nothing new
+            EXPECT_TRUE(r.take().empty());
+        }
+    }
+}
+
+TEST(InputRouting, StickHysteresis) {
+    Recorder r;
+    r.router.pollGamepad(padWith(0, -14000));  // between the thresholds from rest: nothing
+    EXPECT_TRUE(r.take().empty());
+    r.router.pollGamepad(padWith(0, -16385));
+    EXPECT_EQ(r.take(), (Events{"+-3"}));
+    r.router.pollGamepad(padWith(0, -11501));  // held: stays pressed down to the inner threshold
+    EXPECT_TRUE(r.take().empty());
+    r.router.pollGamepad(padWith(0, -11500));
+    EXPECT_EQ(r.take(), (Events{"--3"}));
+    r.router.pollGamepad(padWith(0, 0, 16384));  // exactly the outer threshold is not beyond it
+    EXPECT_TRUE(r.take().empty());
+}
+
+TEST(InputRouting, PadAndKeyboardShareCodesAndDisconnectReleases) {
+    Recorder r;
+    r.key(vk::Left, true);
+    r.router.pollGamepad(padWith(pad::DpadLeft | pad::A));
+    EXPECT_EQ(r.take(), (Events{"+-3", "+-1"}));
+    r.key(vk::Left, false);  // the pad still holds left
+    EXPECT_TRUE(r.take().empty());
+    PadState gone;
+    r.router.pollGamepad(gone);
+    EXPECT_EQ(r.take(), (Events{"--3", "--1"}));
+    EXPECT_FALSE(r.router.padConnected());
+    // A pad connected later starts with nothing down.
+    r.router.pollGamepad(padWith(0));
+    EXPECT_TRUE(r.take().empty());
+    r.router.pollGamepad(padWith(pad::A));
+    EXPECT_EQ(r.take(), (Events{"+-1"}));
+}
+
+TEST(InputRouting, WithoutAMappingCallbackTheMenuMappingApplies) {
+    std::vector<int32_t> pressed;
+    InputRouter router;
+    router.setCallbacks(
+        &pressed, [](void* c, int32_t code) { static_cast<std::vector<int32_t>*>(c)->push_back(code); }, nullptr,
+        nullptr);
+    router.translateKey(vk::Space, true, false);
+    EXPECT_EQ(pressed, (std::vector<int32_t>{-5}));
+}
+
+}  // namespace
+}  // namespace tn

@@ -1,0 +1,130 @@
+#include "host/program.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "host/native/message_box_native.h"
+#include "runtime/file_io.h"
+#include "runtime/folders.h"
+#include "support/sound_packs.h"
+#include "support/temp_dir.h"
+#include "tools/pack_writer/pack_writer.h"
+
+namespace tn {
+namespace {
+
+struct IdleGame : Engine {
+    IdleGame() : Engine(nullptr) {}
+    void paint(Graphics&) override {}
+    void update() override {}
+};
+
+struct ProgramRun : ::testing::Test {
+    test::TempDir dir;
+    std::string exe = dir.file("bin/tinhollow_port.exe");
+    std::string local = dir.file("local");
+    int gamesMade = 0;
+
+    void SetUp() override {
+        shownMessageBoxes().clear();
+        ASSERT_TRUE(makeFolder(dir.file("bin")));
+        ASSERT_TRUE(makeFolder(local));
+    }
+    void TearDown() override {
+        setDataFolder(".");
+        setSavesFolder("saves");
+    }
+
+    void writePacks(const std::string& folder) {
+        for (int n = 1; n <= 3; ++n) {
+            tools::PackWriter p;
+            p.add({1, 2, 3});
+            ASSERT_TRUE(p.write(folder + "/RP" + std::to_string(n)));
+        }
+    }
+
+    // The real file system, with LOCALAPPDATA pointing into the test folder.
+    int run(std::vector<std::string> args) {
+        args.insert(args.begin(), exe);
+        StartupEnvironment env = systemEnvironment();
+        env.getEnvironment = [this](const char* name, std::string& value) {
+            if (std::strcmp(name, "LOCALAPPDATA") != 0) return false;
+            value = local;
+            return true;
+        };
+        return runProgram(args, exe, [this](MIDlet*) {
+            ++gamesMade;
+            return std::make_unique<IdleGame>();
+        }, env);
+    }
+};
+
+TEST_F(ProgramRun, MissingDataShowsTheMessageAndExitsWithOne) {
+    EXPECT_EQ(run({"--data", dir.file("empty")}), 1);
+    EXPECT_EQ(gamesMade, 1);
+    ASSERT_EQ(shownMessageBoxes().size(), 1u);
+    const ShownMessageBox& box = shownMessageBoxes()[0];
+    EXPECT_EQ(box.caption, "Tinhollow");
+    EXPECT_EQ(box.text,
+              "Could not find the game data (files RP1, RP2, RP3 from the original jar).\n"
+              "Put them next to this exe, or run with --data <folder>.");
+    EXPECT_EQ(box.icon, MessageIcon::Error);
+}
+
+TEST_F(ProgramRun, FindsDataBesideTheProgramAndUsesThePerUserSaves) {
+    writePacks(dir.file("bin"));
+    EXPECT_EQ(run({}), 0);
+    EXPECT_TRUE(shownMessageBoxes().empty());
+    EXPECT_EQ(dataFolder(), dir.file("bin"));
+    EXPECT_EQ(savesFolder(), local + "/tbx-tn-port/saves");
+    EXPECT_TRUE(pathExists(local + "/tbx-tn-port/saves"));  // made by the engine
+}
+
+TEST_F(ProgramRun, DumpWithoutFramesWritesTheBlackFramebuffer) {
+    writePacks(dir.file("bin"));
+    const std::string bmp = dir.file("out \xE2\x9C\x93.bmp");
+    EXPECT_EQ(run({"--dump", bmp, "--frames", "0", "--saves", dir.file("s")}), 0);
+    std::string file = test::readBytes(bmp);
+    ASSERT_EQ(file.size(), 307254u);
+    int32_t height;
+    std::memcpy(&height, file.data() + 22, 4);
+    EXPECT_EQ(height, -320);
+    for (size_t i = 54; i < file.size(); i += 4)
+        ASSERT_EQ(file.compare(i, 4, std::string("\0\0\0\xFF", 4)), 0) << "pixel at byte " << i;
+
+    EXPECT_EQ(run({"--dump", bmp, "--frames", "0", "--width", "320"}), 0);
+    EXPECT_EQ(test::readBytes(bmp).size(), 320u * 320 * 4 + 54);
+    EXPECT_EQ(run({"--dump", bmp, "--frames", "0", "--width", "-5"}), 0);  // ignored
+    EXPECT_EQ(test::readBytes(bmp).size(), 307254u);
+}
+
+TEST_F(ProgramRun, DumpThatCannotBeWrittenExitsWithOne) {
+    writePacks(dir.file("bin"));
+    EXPECT_EQ(run({"--dump", dir.file("no/such/folder/out.bmp"), "--frames", "0"}), 1);
+    EXPECT_TRUE(shownMessageBoxes().empty());
+}
+
+TEST_F(ProgramRun, SoundTestShowsItsReportInsteadOfTheGame) {
+    // The sound test's audio.log goes to the real LOCALAPPDATA: point it into the test folder.
+    ASSERT_EQ(setenv("LOCALAPPDATA", local.c_str(), 1), 0);
+    ASSERT_TRUE(makeFolder(dir.file("data")));
+    ASSERT_TRUE(test::writeSoundPacks(dir.file("data"), {1, 1, 1, 0, 1, 1, 1}));
+    int code = run({"--sound-test", "--data", dir.file("data")});
+    unsetenv("LOCALAPPDATA");
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(gamesMade, 0);
+    ASSERT_EQ(shownMessageBoxes().size(), 1u);
+    const ShownMessageBox& box = shownMessageBoxes()[0];
+    EXPECT_EQ(box.caption, "Tinhollow sound test");
+    EXPECT_EQ(box.icon, MessageIcon::Information);
+    // This build's null device plays nothing and has no MIDI device.
+    EXPECT_EQ(box.text, "Sound effects: 0 of 6 played.\nMusic (MIDI): no MIDI device, MIDI devices: 0\n\nDetails: " +
+                            local + "\\tbx-tn-port\\audio.log");
+    EXPECT_NE(test::readBytes(local + "/tbx-tn-port/audio.log").find("sound test: data folder '" + dir.file("data")),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace tn

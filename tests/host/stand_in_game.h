@@ -1,0 +1,115 @@
+// A stand-in for the game: an Engine with the host's hooks that records what
+// the host does to it and lets a test script its state per tick.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/game_hooks.h"
+#include "runtime/engine.h"
+#include "runtime/folders.h"
+#include "runtime/graphics.h"
+#include "support/temp_dir.h"
+
+namespace tn::test {
+
+struct TickKeys {
+    int32_t pressed, released, down;
+};
+
+class StandInGame : public Engine, public GameHooks {
+public:
+    StandInGame() : Engine(nullptr) {}
+
+    // Engine
+    void update() override {
+        tickKeys();
+        ticks.push_back({pressedKeys, releasedKeys, downKeys});
+        if (onUpdate) onUpdate(*this);
+    }
+    void paint(Graphics& g) override {
+        ++paints;
+        alphas.push_back(renderAlpha);
+        if (onPaint) onPaint(*this, g);
+    }
+    void onEvent(int32_t code) override {
+        events.push_back(code);
+        Engine::onEvent(code);
+    }
+
+    // GameHooks
+    Engine& engine() override { return *this; }
+    int32_t gameState() override { return state; }
+    bool messageOpen() override { return message; }
+    void setScreenWidth(int32_t width) override { screenWidth = width; }
+    void jumpToLevel(int32_t level, int32_t room) override {
+        jumps.push_back({level, room, static_cast<int32_t>(ticks.size())});
+        levelNow = level;
+    }
+    bool enemiesExist() override { return haveEnemies; }
+    bool enemyAt(int32_t slot, EnemyView& out) override {
+        if (!slotUsed[slot]) return false;
+        out = enemies[slot];
+        return true;
+    }
+    int32_t currentLevel() override { return levelNow; }
+    bool snapshotValid() override { return snapshotOk; }
+    bool snapshotEnemy(int32_t slot, SnapshotEnemy& previous, SnapshotEnemy& current, SnapshotEnemy& drawn) override {
+        previous = snapPrevious[slot];
+        current = snapCurrent[slot];
+        drawn = snapDrawn[slot];
+        return true;
+    }
+
+    struct Jump {
+        int32_t level, room, atTick;
+    };
+
+    int32_t state = 105;
+    bool message = false;
+    int32_t screenWidth = -1;
+    int32_t levelNow = 0;
+    std::vector<Jump> jumps;
+    std::vector<TickKeys> ticks;
+    std::vector<int32_t> alphas;
+    std::vector<int32_t> events;
+    int32_t paints = 0;
+    std::function<void(StandInGame&)> onUpdate;
+    std::function<void(StandInGame&, Graphics&)> onPaint;
+
+    bool haveEnemies = false;
+    std::array<bool, 10> slotUsed{};
+    std::array<EnemyView, 10> enemies{};
+    bool snapshotOk = false;
+    std::array<SnapshotEnemy, 10> snapPrevious{}, snapCurrent{}, snapDrawn{};
+};
+
+// Saves into a scratch folder, and the key-bit table the tests use: bit 8
+// for -5 (select), bit 1 for -1 (up), bits 16.. for the digits.
+struct GameFixture {
+    TempDir dir;
+    std::string previousSaves = savesFolder();
+    int8_t previousCodes[32];
+
+    GameFixture() {
+        setSavesFolder(dir.file("saves"));
+        std::copy(std::begin(Engine::keyCodes), std::end(Engine::keyCodes), previousCodes);
+        std::fill(std::begin(Engine::keyCodes), std::end(Engine::keyCodes), 0);
+        Engine::keyCodes[1] = -1;
+        Engine::keyCodes[2] = -3;
+        Engine::keyCodes[5] = -4;
+        Engine::keyCodes[6] = -2;
+        Engine::keyCodes[8] = -5;
+        for (int d = 0; d <= 9; ++d) Engine::keyCodes[16 + d] = static_cast<int8_t>('0' + d);
+    }
+    ~GameFixture() {
+        setSavesFolder(previousSaves);
+        std::copy(std::begin(previousCodes), std::end(previousCodes), Engine::keyCodes);
+    }
+};
+
+inline constexpr int32_t kSelectBit = 1 << 8;
+
+}  // namespace tn::test
