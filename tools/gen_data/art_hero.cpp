@@ -106,7 +106,7 @@ void torso(Canvas& c, double s, double ox, double oy, double bx, double by) {
 }
 
 void foot(Canvas& c, double s, double ox, double oy, Point f, Color col) {
-    c.fillRoundRect(static_cast<int>(std::lround(ox + (f.x - 3) * s)), static_cast<int>(std::lround(oy + (f.y - 1) * s)),
+    c.fillRoundRect(static_cast<int>(std::lround(ox + (f.x - 3) * s)), static_cast<int>(std::lround(oy + (f.y - 2) * s)),
                     static_cast<int>(8 * s), static_cast<int>(3 * s), static_cast<int>(s), col);
 }
 
@@ -140,11 +140,11 @@ Canvas drawHero(const HeroPose& p, double s, int& originX, int& originY) {
         Color back = shade(kLimb, 0.7);
         limb(c, s, ox, oy, shB, p.backHand, back, 3.6, false, 11);
         hand(c, s, ox, oy, p.backHand, shade(kSteelDark, 0.8));
-        limb(c, s, ox, oy, hipB, p.backFoot, back, 4.4, true, 9.5);
+        limb(c, s, ox, oy, hipB, {p.backFoot.x, p.backFoot.y - 2}, back, 4.4, true, 8.5);
         foot(c, s, ox, oy, p.backFoot, shade(kBoot, 0.8));
         torso(c, s, ox, oy, p.bodyX, p.bodyY);
         if (!p.headOff) headAt(c, s, ox, oy, p.bodyX, p.bodyY, p.eyes);
-        limb(c, s, ox, oy, hipF, p.frontFoot, kLimb, 4.4, true, 9.5);
+        limb(c, s, ox, oy, hipF, {p.frontFoot.x, p.frontFoot.y - 2}, kLimb, 4.4, true, 8.5);
         foot(c, s, ox, oy, p.frontFoot, kBoot);
         limb(c, s, ox, oy, shF, p.frontHand, kLimb, 3.6, false, 11);
         hand(c, s, ox, oy, p.frontHand, kSteelDark);

@@ -27,35 +27,35 @@ Canvas piece(int k) {
     Canvas c(42, 28, kBlack);
     Rng rng("frame" + std::to_string(k));
     auto pillar = [&](Color base) {
-        c.fillRect(6, 0, 26, 28, base);
+        c.fillRect(6, 0, 22, 28, base);
         c.fillRect(6, 0, 2, 28, shade(base, 1.3));
-        c.fillRect(30, 0, 2, 28, shade(base, 0.55));
-        c.fillRect(34, 0, 4, 28, rgb(60, 50, 46));  // the glowing tube on the inner side
-        c.fillRect(35, 0, 2, 28, kGlowTube);
-        c.fillRect(35, 0, 1, 28, rgb(255, 220, 160));
+        c.fillRect(26, 0, 2, 28, shade(base, 0.55));
+        c.fillRect(29, 0, 4, 28, rgb(60, 50, 46));  // the glowing tube on the inner side
+        c.fillRect(30, 0, 2, 28, kGlowTube);
+        c.fillRect(30, 0, 1, 28, rgb(255, 220, 160));
         c.grain(rng, 0.05, 0.4);
     };
     switch (k) {
         case 0:
             pillar(kSteel);
             rivet(c, 10, 4, kSteel);
-            rivet(c, 26, 4, kSteel);
-            c.fillRect(12, 12, 14, 2, shade(kSteel, 0.7));
+            rivet(c, 22, 4, kSteel);
+            c.fillRect(11, 12, 12, 2, shade(kSteel, 0.7));
             break;
         case 1:
             pillar(kSteel);
-            plate(c, 4, 4, 30, 20, kBrass);
-            c.fillCircle(19, 14, 5, rgb(230, 226, 200));
-            c.line(19, 14, 22, 11, 1, rgb(200, 40, 30));
+            plate(c, 4, 4, 28, 20, kBrass);
+            c.fillCircle(18, 14, 5, rgb(230, 226, 200));
+            c.line(18, 14, 21, 11, 1, rgb(200, 40, 30));
             break;
         case 2:
             pillar(shade(kSteel, 0.9));
-            c.fillRect(14, 0, 8, 28, shade(kSteel, 0.7));
-            c.fillRect(14, 0, 1, 28, shade(kSteel, 1.1));
+            c.fillRect(13, 0, 8, 28, shade(kSteel, 0.7));
+            c.fillRect(13, 0, 1, 28, shade(kSteel, 1.1));
             break;
         case 3:
             pillar(shade(kSteel, 0.9));
-            plate(c, 2, 8, 36, 20, kSteelLight);
+            plate(c, 2, 8, 32, 20, kSteelLight);
             break;
         case 4:
         case 6:
@@ -162,28 +162,41 @@ Canvas weaponIcon(int w, int size) {
     return c;
 }
 
+// Twelve-pixel silhouettes of weapons 1..7 for the status bar and vendor.
+Canvas miniWeapon(int w) {
+    Canvas c(12, 12);
+    Color dark = rgb(60, 64, 80);
+    switch (w) {
+        case 1: c.fillRoundRect(1, 4, 8, 4, 1, rgb(90, 150, 230)); c.fillRect(9, 5, 2, 2, rgb(200, 206, 220)); c.fillRect(2, 8, 2, 3, dark); break;
+        case 2: c.fillRoundRect(0, 3, 10, 5, 2, rgb(90, 110, 70)); c.fillCircle(10, 5.5, 2, dark); c.fillRect(2, 8, 2, 3, dark); break;
+        case 3: c.fillRect(1, 3, 10, 2, rgb(200, 206, 220)); c.fillRect(1, 6, 10, 2, rgb(200, 206, 220)); c.fillRect(0, 3, 3, 5, rgb(200, 110, 60)); c.fillRect(2, 8, 2, 3, dark); break;
+        case 4: c.fillRect(0, 4, 7, 4, rgb(170, 80, 60)); c.fillPolygon({{7, 4}, {11, 2}, {11, 10}, {7, 8}}, rgb(200, 206, 220)); c.fillRect(2, 8, 2, 3, dark); break;
+        case 5: c.fillRoundRect(0, 4, 10, 4, 1, rgb(80, 80, 110)); c.fillCircle(4, 2.5, 2, rgb(240, 220, 80)); c.fillRect(10, 5, 2, 2, rgb(240, 220, 80)); c.fillRect(2, 8, 2, 3, dark); break;
+        case 6: c.fillRoundRect(0, 4, 6, 4, 1, rgb(120, 60, 150)); c.ring(8, 6, 2.2, 1, rgb(255, 120, 255)); c.ring(10, 6, 2.2, 1, rgb(255, 120, 255)); c.fillRect(2, 8, 2, 3, dark); break;
+        default: c.fillRect(0, 4, 9, 4, rgb(110, 120, 90)); c.fillPolygon({{9, 4}, {12, 6}, {9, 8}}, rgb(230, 60, 50)); c.fillRect(2, 8, 2, 3, dark); break;
+    }
+    return c;
+}
+
 void addStatus(DataSet& ds) {
-    const int iconW = 20, iconH = 12;
+    // Icons are 12 x 12: seven of them fit the vendor's row between its arrows.
+    const int iconW = 12, iconH = 12;
     // Icon strip: weapons 1..7, the grapple, three spares, the refill.
     Canvas strip(iconW, iconH * 12);
     for (int k = 0; k < 12; ++k) {
         Canvas icon(iconW, iconH);
         if (k < 7) {
-            int ox, oy;
-            Canvas w = weaponImage(k + 1, ox, oy);
-            icon.blit(w, (iconW - w.width()) / 2, (iconH - w.height()) / 2);
+            icon = miniWeapon(k + 1);
         } else if (k == 7) {
-            icon.line(3, 9, 12, 3, 2, rgb(200, 206, 220));
-            icon.line(12, 3, 16, 1, 2, rgb(230, 236, 250));
-            icon.line(12, 3, 17, 6, 2, rgb(230, 236, 250));
-            icon.outline(kInk);
+            icon.line(1, 10, 7, 4, 1.5, rgb(200, 206, 220));
+            icon.line(7, 4, 10, 1, 1.5, rgb(230, 236, 250));
+            icon.line(7, 4, 11, 6, 1.5, rgb(230, 236, 250));
         } else if (k == 11) {
-            icon.fillRoundRect(4, 1, 12, 10, 2, rgb(220, 180, 60));
-            icon.fillRect(9, 3, 2, 6, kWhite);
-            icon.fillRect(7, 5, 6, 2, kWhite);
-            icon.outline(kInk);
+            icon.fillRoundRect(1, 1, 10, 10, 2, rgb(220, 180, 60));
+            icon.fillRect(5, 3, 2, 6, kWhite);
+            icon.fillRect(3, 5, 6, 2, kWhite);
         } else {
-            icon.fillCircle(10, 6, 2, rgb(120, 126, 140));
+            icon.fillCircle(6, 6, 1.5, rgb(120, 126, 140));
         }
         strip.blit(icon, 0, k * iconH);
     }
@@ -194,7 +207,7 @@ void addStatus(DataSet& ds) {
     bar.fillRect(0, 0, 240, 1, rgb(140, 150, 176));
     bar.fillRect(0, 20, 240, 1, rgb(14, 14, 20));
     bar.fillRoundRect(1, 2, iconW + 4, 17, 3, rgb(20, 22, 32));  // weapon icon slot
-    bar.fillRoundRect(27, 3, 48, 15, 3, rgb(24, 26, 38));        // ammunition
+    bar.fillRoundRect(iconW + 7, 3, 56, 15, 3, rgb(24, 26, 38));  // ammunition, drawn from x iconW + 9
     // Health: two rows of ten cells of half an icon's height from x 83.
     const int k = iconH / 2;
     bar.fillRect(81, 3, 10 * k + 4, 2 * k + 4, rgb(20, 22, 32));
