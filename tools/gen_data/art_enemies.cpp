@@ -359,7 +359,7 @@ Canvas core(double step, double look, bool angry, bool up, bool fire, double tin
     c.fillCircle(X(kCx), Y(cy), 24, shell);
     c.ring(X(kCx), Y(cy), 24, 3, shade(shell, 0.7));
     for (int k = 0; k < 8; ++k)
-        rivet(c, static_cast<int>(X(kCx + 20 * std::cos(k * M_PI / 4))), static_cast<int>(Y(cy + 20 * std::sin(k * M_PI / 4))),
+        rivet(c, static_cast<int>(X(kCx + 20 * std::cos(k * kPi / 4))), static_cast<int>(Y(cy + 20 * std::sin(k * kPi / 4))),
               shell);
     c.fillCircle(X(kCx), Y(cy), 13, rgb(240, 236, 220));
     double ex = kCx + look * 5, ey = cy + (up ? -6 : 0);

@@ -130,7 +130,7 @@ Canvas drawHero(const HeroPose& p, double s, int& originX, int& originY) {
         c.fillCircle(ex, ey, 2.6 * s, kVisor);
         c.fillCircle(ex, ey, 1.4 * s, kEye);
         for (int k = 0; k < 3; ++k) {
-            double a = p.spin + M_PI + k * 0.5;
+            double a = p.spin + kPi + k * 0.5;
             c.line(cx + std::cos(a) * 16 * s, cy + std::sin(a) * 16 * s, cx + std::cos(a + 0.35) * 16 * s,
                    cy + std::sin(a + 0.35) * 16 * s, 1.2 * s, withAlpha(kWhite, 150));
         }
@@ -284,7 +284,7 @@ std::map<std::string, HeroPose> makePoses() {
     for (int k = 0; k < 4; ++k) {
         p = base;
         p.ball = true;
-        p.spin = -M_PI / 2 + k * M_PI / 2;
+        p.spin = -kPi / 2 + k * kPi / 2;
         m["spin" + std::to_string(k)] = p;
     }
     return m;

@@ -220,7 +220,7 @@ void addStatus(DataSet& ds) {
     }
     bar.fillRoundRect(150, 3, 66, 15, 3, rgb(24, 26, 38));  // bolts, right-aligned at 214
     std::vector<Point> hex;
-    for (int j = 0; j < 6; ++j) hex.push_back({227 + 6 * std::cos(j * M_PI / 3), 10.5 + 6 * std::sin(j * M_PI / 3)});
+    for (int j = 0; j < 6; ++j) hex.push_back({227 + 6 * std::cos(j * kPi / 3), 10.5 + 6 * std::sin(j * kPi / 3)});
     bar.fillPolygon(hex, rgb(200, 206, 220));
     bar.fillCircle(227, 10.5, 2.4, rgb(60, 66, 84));
     ds.putPng(id::kStatusBar, bar);
@@ -230,7 +230,7 @@ void addRingAndLock(DataSet& ds) {
     Sheet ring;
     // ringOffsets in the main data file: the same circle as here.
     for (int k = 0; k < 7; ++k) {
-        double a = -M_PI / 2 + k * 2 * M_PI / 7;
+        double a = -kPi / 2 + k * 2 * kPi / 7;
         int ox = static_cast<int>(std::lround(40 * std::cos(a))) - 18;
         int oy = static_cast<int>(std::lround(36 * std::sin(a))) - 18;
         Canvas icon(32, 32);
@@ -326,7 +326,7 @@ void addMisc(DataSet& ds) {
         Color col[4] = {rgb(255, 200, 60), rgb(120, 200, 255), rgb(255, 110, 90), rgb(140, 230, 120)};
         if (k == 0) {
             std::vector<Point> hex;
-            for (int j = 0; j < 6; ++j) hex.push_back({8 + 5.5 * std::cos(j * M_PI / 3), 6 + 5.5 * std::sin(j * M_PI / 3)});
+            for (int j = 0; j < 6; ++j) hex.push_back({8 + 5.5 * std::cos(j * kPi / 3), 6 + 5.5 * std::sin(j * kPi / 3)});
             c.fillPolygon(hex, col[k]);
             c.fillCircle(8, 6, 2, kInk);
         } else if (k == 1) {
@@ -338,7 +338,7 @@ void addMisc(DataSet& ds) {
         } else {
             std::vector<Point> star;
             for (int j = 0; j < 10; ++j) {
-                double r = j % 2 ? 2.4 : 6, a = -M_PI / 2 + j * M_PI / 5;
+                double r = j % 2 ? 2.4 : 6, a = -kPi / 2 + j * kPi / 5;
                 star.push_back({8 + r * std::cos(a), 6.5 + r * std::sin(a)});
             }
             c.fillPolygon(star, col[k]);
@@ -356,7 +356,7 @@ void addInfoBox(DataSet& ds) {
     drawText(c, 6, 4, "GEARS", rgb(255, 210, 120));
     Canvas g(20, 20);
     for (int k = 0; k < 8; ++k) {
-        double a = k * M_PI / 4;
+        double a = k * kPi / 4;
         g.line(10, 10, 10 + std::cos(a) * 8, 10 + std::sin(a) * 8, 3, rgb(255, 200, 60));
     }
     g.fillCircle(10, 10, 6, rgb(255, 200, 60));

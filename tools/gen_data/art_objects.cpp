@@ -15,15 +15,6 @@ namespace {
 const Color kInk = rgb(22, 18, 26);
 constexpr int kPickup = 16;  // pickup box: the size of the grapple marker
 
-// Draws into a canvas with its origin at (o, o) and adds it trimmed.
-int addDrawn(Sheet& s, int size, const std::function<void(Canvas&, double)>& draw, bool outline = true) {
-    Canvas c(size, size);
-    double o = size / 2.0;
-    draw(c, o);
-    if (outline) c.outline(kInk);
-    return addTrimmed(s, c, static_cast<int>(o), static_cast<int>(o));
-}
-
 // A sprite drawn centred on the origin, then shifted so its box sits where
 // the game draws it.
 int addPlaced(Sheet& s, Canvas img, int offX, int offY) { return s.add(std::move(img), offX, offY); }
@@ -39,7 +30,7 @@ Canvas boxed(int w, int h, const std::function<void(Canvas&)>& draw, bool outlin
 
 void gear(Canvas& c, double x, double y, double r, int teeth, Color col) {
     for (int k = 0; k < teeth; ++k) {
-        double a = k * 2 * M_PI / teeth;
+        double a = k * 2 * kPi / teeth;
         c.line(x, y, x + std::cos(a) * r * 1.25, y + std::sin(a) * r * 1.25, r * 0.45, col);
     }
     c.fillCircle(x, y, r, col);
@@ -59,7 +50,7 @@ void addItems(DataSet& ds) {
     };
     pickup(boxed(11, 11, [](Canvas& c) {  // 0 bolt: a hex nut
         std::vector<Point> hex;
-        for (int k = 0; k < 6; ++k) hex.push_back({5.5 + 5.5 * std::cos(k * M_PI / 3), 5.5 + 5.5 * std::sin(k * M_PI / 3)});
+        for (int k = 0; k < 6; ++k) hex.push_back({5.5 + 5.5 * std::cos(k * kPi / 3), 5.5 + 5.5 * std::sin(k * kPi / 3)});
         c.fillPolygon(hex, rgb(200, 206, 220));
         c.fillCircle(5.5, 5.5, 2.2, rgb(90, 96, 110));
         c.set(3, 2, kWhite);
@@ -123,7 +114,7 @@ void addCrates(DataSet& ds) {
         c.fillRoundRect(6, 12, 16, 16, 3, rgb(240, 240, 230));
         if (k == 0) {
             std::vector<Point> hex;
-            for (int j = 0; j < 6; ++j) hex.push_back({14 + 6 * std::cos(j * M_PI / 3), 20 + 6 * std::sin(j * M_PI / 3)});
+            for (int j = 0; j < 6; ++j) hex.push_back({14 + 6 * std::cos(j * kPi / 3), 20 + 6 * std::sin(j * kPi / 3)});
             c.fillPolygon(hex, rgb(120, 126, 140));
             c.fillCircle(14, 20, 2.5, rgb(240, 240, 230));
         } else if (k == 1) {
@@ -321,7 +312,7 @@ void addEffects(DataSet& ds) {
         double m = size / 2.0;
         Rng rng(static_cast<uint64_t>(seed));
         for (int k = 0; k < 7; ++k) {
-            double a = k * 2 * M_PI / 7 + rng.unit();
+            double a = k * 2 * kPi / 7 + rng.unit();
             c.fillCircle(m + std::cos(a) * r * 0.45, m + std::sin(a) * r * 0.45, r * (0.45 + rng.unit() * 0.2), outer);
         }
         c.fillCircle(m, m, r * 0.55, inner);

@@ -40,7 +40,7 @@ void tinPlanet(Canvas& c, double cx, double cy, double r, Color base) {
     c.fillCircle(cx, cy, r, base);
     for (int k = 1; k < 6; ++k) c.ring(cx, cy, r * k / 6.0, 1, shade(base, 0.8));
     for (int k = 0; k < 24; ++k) {
-        double a = k * M_PI / 12;
+        double a = k * kPi / 12;
         rivet(c, static_cast<int>(cx + std::cos(a) * (r - 4)), static_cast<int>(cy + std::sin(a) * (r - 4)), base);
     }
 }
@@ -106,7 +106,7 @@ void addLogo(DataSet& ds) {
     Canvas c(212, 70);
     // A gear behind the name.
     for (int k = 0; k < 12; ++k) {
-        double a = k * M_PI / 6;
+        double a = k * kPi / 6;
         c.line(106, 30, 106 + std::cos(a) * 34, 30 + std::sin(a) * 30, 9, rgb(70, 60, 50, 200));
     }
     c.fillEllipse(106, 30, 28, 25, rgb(90, 78, 62, 220));

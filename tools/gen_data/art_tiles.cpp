@@ -116,7 +116,7 @@ void cables(Canvas& t, const Theme& th, Rng& rng) {
     const Color cols[3] = {rgb(40, 40, 44), th.accent, shade(th.metalDark, 0.8)};
     for (int k = 0; k < 3; ++k)
         for (int y = 0; y < kTileH; ++y) {
-            int x = 18 + k * 9 + static_cast<int>(std::lround(2 * std::sin((y + k * 7) * 2 * M_PI / kTileH)));
+            int x = 18 + k * 9 + static_cast<int>(std::lround(2 * std::sin((y + k * 7) * 2 * kPi / kTileH)));
             t.fillRect(x, y, 3, 1, cols[k]);
         }
 }
@@ -140,7 +140,7 @@ void hills(Canvas& t, const Theme& th, Rng& rng) {
     t.gradientV(0, 0, kTileW, kTileH, th.sky, th.skyLow);
     std::vector<Point> p = {{0, kTileH}};
     for (int x = 0; x <= kTileW; x += 3)
-        p.push_back({double(x), 22 + 6 * std::sin(x * 2 * M_PI / kTileW) + 3 * std::sin(x * 6 * M_PI / kTileW)});
+        p.push_back({double(x), 22 + 6 * std::sin(x * 2 * kPi / kTileW) + 3 * std::sin(x * 6 * kPi / kTileW)});
     p.push_back({double(kTileW), kTileH});
     t.fillPolygon(p, shade(th.rock, 0.55));
     t.grain(rng, 0.04, 0.2);
@@ -184,7 +184,7 @@ void fan(Canvas& t, const Theme& th, Rng& rng, double angle) {
     backdrop(t, th, rng, true);
     t.fillCircle(28.5, 19, 15, th.backDark);
     for (int k = 0; k < 4; ++k) {
-        double a = angle + k * M_PI / 2;
+        double a = angle + k * kPi / 2;
         t.line(28.5, 19, 28.5 + 12 * std::cos(a), 19 + 12 * std::sin(a), 5, th.metal);
     }
     t.fillCircle(28.5, 19, 3, th.accent);
@@ -351,7 +351,7 @@ Canvas tile(const Theme& th, int code) {
         case 22: beacon(t, th, rng, true); break;
         case 23: beacon(t, th, rng, false); break;
         case 24: fan(t, th, rng, 0); break;
-        case 25: fan(t, th, rng, M_PI / 4); break;
+        case 25: fan(t, th, rng, kPi / 4); break;
         case 26: spikes(t, th, rng); break;
         case 27: case 28: case 29: case 30: electric(t, th, rng, code - 27); break;
         case 31: acid(t, th, rng); break;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 namespace tn::gen {
 
 using Color = uint32_t;  // 0xAARRGGBB
+constexpr double kPi = std::numbers::pi;
 
 constexpr Color rgb(int r, int g, int b, int a = 255) {
     return (static_cast<Color>(a) << 24) | (static_cast<Color>(r) << 16) | (static_cast<Color>(g) << 8) |

@@ -57,7 +57,7 @@ std::vector<uint8_t> crateBroken() {
     double low = 0;
     return wav(synth(0.22, [&](double t, double u) {
         low += (rng.unit() * 2 - 1 - low) * 0.25;
-        double thud = std::sin(2 * M_PI * 90 * t) * std::exp(-t * 30);
+        double thud = std::sin(2 * kPi * 90 * t) * std::exp(-t * 30);
         return (low * 1.6 + thud) * (1 - u) * 0.8;
     }));
 }
@@ -66,7 +66,7 @@ std::vector<uint8_t> messageChime() {
     return wav(synth(0.3, [](double t, double u) {
         double f = t < 0.12 ? 1318.5 : 1760;
         double env = t < 0.12 ? std::exp(-t * 12) : std::exp(-(t - 0.12) * 10);
-        return std::sin(2 * M_PI * f * t) * env * 0.7 * (1 - u * 0.3);
+        return std::sin(2 * kPi * f * t) * env * 0.7 * (1 - u * 0.3);
     }));
 }
 
@@ -91,7 +91,7 @@ std::vector<uint8_t> levelStart() {
         int k = std::min(3, static_cast<int>(t / 0.1));
         double local = t - k * 0.1;
         double env = std::exp(-local * (k == 3 ? 6 : 14));
-        return (square(t * notes[k]) * 0.3 + std::sin(2 * M_PI * notes[k] * t) * 0.3) * env;
+        return (square(t * notes[k]) * 0.3 + std::sin(2 * kPi * notes[k] * t) * 0.3) * env;
     }));
 }
 

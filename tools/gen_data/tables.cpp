@@ -84,7 +84,7 @@ std::vector<int> multiTap() {
 std::vector<int> ringOffsets() {
     std::vector<int> t;
     for (int k = 0; k < 7; ++k) {
-        double a = -M_PI / 2 + k * 2 * M_PI / 7;
+        double a = -kPi / 2 + k * 2 * kPi / 7;
         t.push_back(static_cast<int>(std::lround(40 * std::cos(a))) - 18);
         t.push_back(static_cast<int>(std::lround(36 * std::sin(a))) - 18);
     }
