@@ -1,5 +1,6 @@
 // Full pictures: the title logo, the loading screens, the speakers'
 // portraits and the ending sequence.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -83,11 +84,20 @@ void rocket(Canvas& c, double x, double y, double s, bool flame, int frame) {
     c.fillCircle(w.x, w.y, 4 * s, rgb(120, 200, 255));
 }
 
+// Big title lettering: the font's glyphs scaled up, set tighter than text,
+// with a metal gradient, an outline and a drop shadow.
 int title(Canvas& c, int y, const std::string& text, int scale, Color top, Color bottom) {
-    int w = textWidth(text) * scale;
+    const int gap = std::max(1, scale / 2);
+    int w = 0;
+    for (unsigned char ch : text) w += glyphAdvance(ch) * scale - scale + gap;
+    w -= gap;
     int x = (c.width() - w) / 2;
-    Canvas t(w + scale * 2 + 4, kGlyphRows * scale + scale * 2 + 4);
-    drawText(t, 2, 2, text, kWhite, scale);
+    Canvas t(w + 4, kGlyphRows * scale + 4);
+    int pen = 2;
+    for (unsigned char ch : text) {
+        drawText(t, pen, 2, std::string(1, static_cast<char>(ch)), kWhite, scale);
+        pen += glyphAdvance(ch) * scale - scale + gap;
+    }
     for (int yy = 0; yy < t.height(); ++yy)
         for (int xx = 0; xx < t.width(); ++xx)
             if (t.get(xx, yy) >> 24) t.set(xx, yy, mix(top, bottom, yy / double(t.height())));
@@ -103,17 +113,17 @@ int title(Canvas& c, int y, const std::string& text, int scale, Color top, Color
 }
 
 void addLogo(DataSet& ds) {
-    Canvas c(212, 70);
+    Canvas c(192, 70);
     // A gear behind the name.
     for (int k = 0; k < 12; ++k) {
         double a = k * kPi / 6;
-        c.line(106, 30, 106 + std::cos(a) * 34, 30 + std::sin(a) * 30, 9, rgb(70, 60, 50, 200));
+        c.line(96, 30, 96 + std::cos(a) * 34, 30 + std::sin(a) * 30, 9, rgb(70, 60, 50, 200));
     }
-    c.fillEllipse(106, 30, 28, 25, rgb(90, 78, 62, 220));
-    c.fillEllipse(106, 30, 12, 11, rgb(40, 34, 30, 220));
+    c.fillEllipse(96, 30, 28, 25, rgb(90, 78, 62, 220));
+    c.fillEllipse(96, 30, 12, 11, rgb(40, 34, 30, 220));
     int y = title(c, 8, "TINHOLLOW", 4, rgb(235, 240, 250), rgb(214, 150, 60));
     std::string sub = "a tin-and-rivets adventure";
-    drawText(c, (212 - textWidth(sub)) / 2, y + 1, sub, rgb(255, 200, 110), 1, rgb(40, 20, 10));
+    drawText(c, (192 - textWidth(sub)) / 2, y + 1, sub, rgb(255, 200, 110), 1, rgb(40, 20, 10));
     ds.putPng(id::kLogo, c);
 }
 
