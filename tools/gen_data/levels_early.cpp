@@ -107,7 +107,7 @@ std::vector<LevelSource> earlyLevels() {
       "#   o     o   o  o      o  #",  //  3
       "#                  f       #",  //  4
       "#                          #",  //  5
-      "#              $  c        #",  //  6
+      "#              G  c        #",  //  6
       "#             ___          #",  //  7
       "#                          #",  //  8
       "#                e       w #",  //  9
@@ -225,7 +225,7 @@ std::vector<LevelSource> earlyLevels() {
       "#yyyyyyyyyyyyyyyyyyyyyyyyyy#",  //  5
       "#yyyyyyyyyyyyyyyyyyyyyyyyyy#",  //  6
       "#kkkkkkkkkkkkkkkkkkkkkkkkkk#",  //  7
-      "#kkkkkkkkkkkkkkkkI$kkkkkkkk#",  //  8
+      "#kkkkkkkkkkkkkkkkIHkkkkkkkk#",  //  8
       "#kkkkkkkkkkkkkkkk___kkkkkkk#",  //  9
       "#kkkkkkkkkkkkkkkkkkkkkkkkkk#",  // 10
       "#hhhhhhhhheh>hhhhhhhhhhhhhhk",  // 11
@@ -317,7 +317,7 @@ std::vector<LevelSource> earlyLevels() {
       "#........i.................#",  //  6
       "#.....f..i.....v.........c.#",  //  7
       "#........i.................#",  //  8
-      "#..$.[....w................#",  //  9
+      "#..G.[....w................#",  //  9
       "#.___....___...............#",  // 10
       "............................",  // 11
       "........................]...",  // 12
