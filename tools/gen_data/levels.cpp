@@ -14,7 +14,20 @@ namespace tn::gen {
 
 namespace {
 
-// The fixed legend: background, hazards, floors, walls and the common objects.
+// The fixed legend, character -> map code.
+//   background   ' ' plain  '.' panels  'o' porthole  'p' pipe  ',' dark  'i' upright pipe
+//                'x' scaffold  'v' vent  'c' cables  'g' gauge  'k' sky  'y' stars  'h' hills
+//                'l' chain  'u' lamp  'n' barrels  '%' beacon (animated)  'f' fan (animated)
+//   hazards      '^' spikes  '~' sparks (animated)  'a' acid
+//   thin floors  '-' grate  '_' planks  'r' chain walk    (the hero can drop through them)
+//   solid        '=' girder  'T' ground  '#' rock  'B' riveted  'b' brick  'Q' pipes
+//   walls        '|' '!' 'Z' 'X' (turrets can be mounted on them)
+//   objects      '$' golden gear  '0'..'6' switch k  'C' 'D' 'E' 'F' platform moving
+//                right, left, down, up  'G'..'O' canisters  'P' 'A' floors that arm the
+//                grapple  '{' '}' doors 0, 1  '&' grapple pull  '@' grapple swing
+//                '*' checkpoint  'S' ship and start (the hero stands above it)
+//                's' the ship's upper part  't' statue  '?' weak wall
+//                '>' '<' leap and jump marks for leaping enemies
 const std::map<char, int> kLegend = {
     {' ', 0},   {'.', 2},   {'o', 4},   {'p', 6},   {',', 8},   {'i', 10},  {'x', 12},  {'v', 13},
     {'c', 14},  {'g', 15},  {'k', 16},  {'y', 17},  {'h', 18},  {'l', 19},  {'u', 20},  {'n', 21},

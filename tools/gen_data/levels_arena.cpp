@@ -1,4 +1,5 @@
 // The challenge arena: levels 15 and 16 share these files; room n is challenge n.
+// One line per room row, one character per cell (legend in levels.cpp).
 #include "tools/gen_data/levels.h"
 
 namespace tn::gen {

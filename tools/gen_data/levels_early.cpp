@@ -1,5 +1,6 @@
 // Levels 1..5.
-// Generated once from a sketch, then edited by hand: one line per room row.
+// One line per room row, one character per cell (legend in levels.cpp);
+// each room's keys name the cells that need a number.
 #include "tools/gen_data/levels.h"
 
 namespace tn::gen {

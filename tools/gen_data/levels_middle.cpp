@@ -1,5 +1,6 @@
 // Levels 6..10.
-// Generated once from a sketch, then edited by hand: one line per room row.
+// One line per room row, one character per cell (legend in levels.cpp);
+// each room's keys name the cells that need a number.
 #include "tools/gen_data/levels.h"
 
 namespace tn::gen {
@@ -19,11 +20,11 @@ std::vector<LevelSource> middleLevels() {
       "#,,,,i,,,,,,,,,,###,,,,,,,,#",  //  6
       "#,,,,i,,,,,,,,,,###,,,,,,,,#",  //  7
       "#,,,,i,,,,,,,,,,###,,,,,,,,#",  //  8
-      "#,,,,,,,,,t,,,,,,u,,,,,,,,,#",  //  9
+      "#,,,,,,,,,t,,,,,,,,,,,,,,,,#",  //  9
       "#,,,,,,,,TTT,$,,,,,,,,,,,,|#",  // 10
       "#,,,,,,,,###---,,,,,,,,,,w|,",  // 11
       "#,,,,,,TT###,,,,,,,,,,,,,,|,",  // 12
-      "#,s,,,m#####,,e,,,,,,,,,,,,,",  // 13
+      "#,s,,,m#####,,e,,,,,,,u,,,,,",  // 13
       "#TSTTTT##TTTTTTTTTTT~~TTTTT#",  // 14
       "############################",  // 15
       "############################",  // 16
