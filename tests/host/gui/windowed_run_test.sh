@@ -79,13 +79,13 @@ eventually 'grep -q "pressed 00000100" keys.log 2>/dev/null' || fail "Space did 
 xdotool key --window "$wid" F9
 eventually '[ "$(xdotool getwindowname "$wid")" = "Plover: Tinhollow Port  [25 Hz logic | 60 fps | Auto | Fit scaling]" ]' \
   || fail "title after F9: $(xdotool getwindowname "$wid")"
-[ "$(display_cfg)" = "0 0 25 1 60" ] || fail "display.cfg after F9: $(display_cfg)"
+# The title changes before display.cfg is written: wait for the file too.
+eventually '[ "$(display_cfg)" = "0 0 25 1 60" ]' || fail "display.cfg after F9: $(display_cfg)"
 
 # F11: borderless full screen over the whole screen, remembered with a leading 1.
 xdotool key --window "$wid" F11
 eventually '[ "$(geometry)" = "1280x1024" ]' || fail "full screen size $(geometry)"
-cfg=$(display_cfg)
-[ "${cfg:0:2}" = "1 " ] || fail "display.cfg after F11: $cfg"
+eventually 'cfg=$(display_cfg); [ "${cfg:0:2}" = "1 " ]' || fail "display.cfg after F11: $(display_cfg)"
 
 # Closing the window as a user does ends the run with 0 and one perf.log line.
 "$wine" taskkill /im tinhollow_port.exe >/dev/null 2>&1 || true

@@ -1,0 +1,298 @@
+#include "launcher/update/staged_install.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "launcher/install/utf8_path.h"
+#include "launcher/update/file_moves.h"
+#include "launcher/update/install_list.h"
+#include "launcher/update/release_signature.h"
+#include "launcher/update/update_settings.h"
+#include "runtime/file_io.h"
+
+namespace fs = std::filesystem;
+
+namespace tn {
+
+namespace {
+
+const char* const kEllipsis = "\xE2\x80\xA6";
+const char* const kSignatureMismatchText =
+    "the download's signature does not match \xE2\x80\x94 the update was not installed";
+
+void removeTree(const fs::path& folder) {
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+
+bool startsWithHttps(const std::string& url) {
+    const char* scheme = "https://";
+    if (url.size() < 8) return false;
+    for (size_t i = 0; i < 8; ++i) {
+        char c = url[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != scheme[i]) return false;
+    }
+    return true;
+}
+
+struct DownloadSink {
+    std::FILE* file = nullptr;
+    bool writeFailed = false;
+    uint64_t received = 0;
+    uint64_t limit = 0;  // 0: no limit
+    const uint64_t* total = nullptr;
+    const DownloadProgress* progress = nullptr;
+};
+
+bool writeChunk(const uint8_t* bytes, size_t count, void* context) {
+    auto* sink = static_cast<DownloadSink*>(context);
+    if (sink->limit != 0 && sink->received + count > sink->limit) return false;
+    if (std::fwrite(bytes, 1, count, sink->file) != count) {
+        sink->writeFailed = true;
+        return false;
+    }
+    sink->received += count;
+    if (sink->progress && *sink->progress) (*sink->progress)(sink->received, *sink->total);
+    return true;
+}
+
+bool download(const std::string& url, const std::string& path, uint64_t limit, const DownloadProgress& progress,
+              std::string& error, const FetchFunction& fetch) {
+    error.clear();
+    if (!startsWithHttps(url)) {
+        error = kMalformedUrlText;
+        return false;
+    }
+    DownloadSink sink;
+    sink.file = createUnshared(path);
+    if (!sink.file) {
+        error = "could not create " + path;
+        return false;
+    }
+    uint64_t total = 0;
+    sink.total = &total;
+    sink.limit = limit;
+    sink.progress = &progress;
+    std::string fetchError;
+    bool fetched = fetch(url, nullptr, writeChunk, &sink, &total, fetchError);
+    if (std::fclose(sink.file) != 0) sink.writeFailed = true;
+    if (fetched && !sink.writeFailed) return true;
+    error = sink.writeFailed ? "could not write " + path : fetchError;
+    std::error_code ec;
+    fs::remove(fsPath(path), ec);
+    return false;
+}
+
+char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string normalisedName(const std::string& name) {
+    std::string out = name;
+    for (char& c : out) c = c == '\\' ? '/' : asciiLower(c);
+    return out;
+}
+
+void report(const ProgressTarget& progress, int32_t phase, const std::string& text, uint64_t received = 0,
+            uint64_t total = 0) {
+    if (!progress) return;
+    ProgressRecord r;
+    r.phase = phase;
+    r.received = received;
+    r.total = total;
+    r.text = text;
+    progress(r);
+}
+
+struct InstallPair {
+    fs::path staged;
+    fs::path target;
+};
+
+// What the install step did to one target, so that it can be undone.
+struct InstalledFile {
+    fs::path target;
+    bool movedAside = false;  // target + ".old" holds its predecessor
+    bool installed = false;   // the new file is at target
+};
+
+// Puts back what the install step changed, newest first, as far as it can.
+void rollBack(const std::vector<InstalledFile>& done, const UpdateEnvironment& env, InstallList& moved) {
+    for (auto it = done.rbegin(); it != done.rend(); ++it) {
+        std::string target = utf8Text(it->target);
+        std::string old = target + ".old";
+        std::error_code ec;
+        if (it->movedAside) {
+            if (env.moveAside(old, target)) moved.forget(it->target);
+        } else if (it->installed) {
+            fs::remove(it->target, ec);
+        }
+    }
+    moved.save();
+}
+
+}  // namespace
+
+bool downloadToFile(const std::string& url, const std::string& path, const DownloadProgress& progress,
+                    std::string& error, const FetchFunction& fetch) {
+    return download(url, path, 0, progress, error, fetch);
+}
+
+bool downloadToFile(const std::string& url, const std::string& path, const DownloadProgress& progress,
+                    std::string& error) {
+    return download(url, path, 0, progress, error, fetchUrl);
+}
+
+bool looksLikeBuild(const std::vector<std::string>& entryNames) {
+    bool launcher = false;
+    bool game = false;
+    for (const std::string& name : entryNames) {
+        std::string n = normalisedName(name);
+        if (n == "tinhollow.exe") launcher = true;
+        if (n == "bin/tinhollow_port.exe") game = true;
+    }
+    return launcher && game;
+}
+
+std::string formatSize(uint64_t bytes) {
+    if (bytes < 1048576) return std::to_string(bytes / 1024) + " KB";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / 1048576.0);
+    return text;
+}
+
+bool stagedInstall(const std::string& exeFolder, const ReleaseInfo& release, const ProgressTarget& progress,
+                   std::string& error) {
+    return stagedInstall(exeFolder, release, progress, error, systemUpdateEnvironment());
+}
+
+bool stagedInstall(const std::string& exeFolder, const ReleaseInfo& release, const ProgressTarget& progress,
+                   std::string& error, const UpdateEnvironment& env) {
+    error.clear();
+    const fs::path root = fsPath(exeFolder);
+    const fs::path updateFolder = root / update::kUpdateFolderName;
+    const fs::path staging = updateFolder / update::kStagingFolderName;
+    removeTree(updateFolder);
+
+    std::error_code ec;
+    fs::create_directories(staging, ec);
+    if (ec) {
+        error = "could not create " + utf8Text(staging) + ": " + ec.message();
+        return false;
+    }
+    auto fail = [&](const std::string& message) {
+        error = message;
+        removeTree(updateFolder);
+        return false;
+    };
+
+    // Deliberate: the download gets a fixed name; the asset's name comes from the network and is only shown.
+    const std::string zipPath = utf8Text(updateFolder / update::kDownloadName);
+    const std::string sigPath = zipPath + update::kSignatureSuffix;
+    const std::string downloading = "Downloading " + release.tag + kEllipsis;
+    report(progress, 0, downloading);
+    DownloadProgress onChunk = [&](uint64_t received, uint64_t total) {
+        report(progress, 0, downloading, received, total);
+    };
+    std::string message;
+    if (!download(release.downloadUrl, zipPath, 0, onChunk, message, env.fetch)) return fail(message);
+
+    // Deliberate: nothing downloaded is unpacked or run before its detached signature checks out.
+    if (!download(release.downloadUrl + update::kSignatureSuffix, sigPath, 4096, nullptr, message, env.fetch)) {
+        if (message == kHttpNotFoundText)
+            return fail("the release has no signature \xE2\x80\x94 the update was not installed");
+        if (message == kTransferStoppedText) return fail(kSignatureMismatchText);  // far too long for one
+        return fail(message);
+    }
+    report(progress, 1, "Checking the download" + std::string(kEllipsis));
+    std::vector<uint8_t> signature;
+    if (!readWholeFile(sigPath, signature)) return fail("could not read " + sigPath);
+    switch (verifyFileSignature(zipPath, signature, env.publicKey, message)) {
+        case SignatureCheck::Valid: break;
+        case SignatureCheck::Unreadable: return fail(message);
+        case SignatureCheck::Mismatch: return fail(kSignatureMismatchText);
+    }
+
+    std::vector<std::string> names;
+    if (!env.listEntries(zipPath, names, message)) return fail(message);
+    if (!looksLikeBuild(names)) return fail("the downloaded archive does not look like a Tinhollow build");
+    report(progress, 1, "Unpacking" + std::string(kEllipsis));
+    if (!env.extract(zipPath, utf8Text(staging), message)) return fail(message);
+    report(progress, 2, "Installing" + std::string(kEllipsis));
+
+    // Every regular file below the staging folder, in walk order. A folder
+    // the walk cannot enter ends the update with a message.
+    std::vector<InstallPair> pairs;
+    fs::recursive_directory_iterator it(staging, fs::directory_options::none, ec);
+    if (ec) return fail("could not read the unpacked update");
+    std::error_code canonEc;
+    const fs::path stagingCanonical = fs::weakly_canonical(staging, canonEc);
+    for (const fs::recursive_directory_iterator end; it != end;) {
+        std::error_code entryEc;
+        fs::file_status st = it->symlink_status(entryEc);
+        if (!entryEc && fs::is_regular_file(st) && !canonEc) {
+            fs::path file = fs::weakly_canonical(it->path(), entryEc);
+            fs::path relative = entryEc ? fs::path() : file.lexically_relative(stagingCanonical);
+            bool usable = !relative.empty() && relative.begin() != relative.end() && *relative.begin() != "..";
+            if (usable) pairs.push_back({it->path(), root / relative});
+        }
+        it.increment(ec);
+        if (ec) return fail("could not read the unpacked update");
+    }
+    if (pairs.empty()) return fail("the update contained no files");
+
+    // Deliberate: every file moved aside is listed, so that the next start deletes only what we moved.
+    InstallList moved(root);
+    moved.load();
+    std::vector<InstalledFile> done;
+    for (const InstallPair& pair : pairs) {
+        std::error_code ignored;
+        fs::create_directories(pair.target.parent_path(), ignored);
+        const std::string target = utf8Text(pair.target);
+        const std::string old = target + ".old";
+        std::error_code statusEc;
+        fs::file_status st = fs::status(pair.target, statusEc);
+        bool exists = !statusEc && st.type() != fs::file_type::not_found && st.type() != fs::file_type::none;
+        InstalledFile entry{pair.target};
+        if (exists) {
+            fs::remove(fsPath(old), ignored);
+            moved.record(pair.target);  // before the move: a crash right after it still leaves it listed
+            if (!env.moveAside(target, old)) {
+                moved.forget(pair.target);
+                error = "could not move " + target + " aside (is the game still running?)";
+                // Deliberate: a failed install puts back what it already replaced instead of leaving a mix.
+                rollBack(done, env, moved);
+                return false;
+            }
+            entry.movedAside = true;
+        }
+        if (!env.install(utf8Text(pair.staged), target)) {
+            error = "could not install " + target;
+            done.push_back(entry);
+            rollBack(done, env, moved);
+            return false;
+        }
+        entry.installed = true;
+        done.push_back(entry);
+    }
+
+    removeTree(updateFolder);
+    report(progress, 3, "Updated to " + release.tag + ".");
+    return true;
+}
+
+void cleanupOldFiles(const std::string& exeFolder) {
+    if (exeFolder.empty()) return;
+    try {
+        const fs::path root = fsPath(exeFolder);
+        // Deliberate: only the ".old" files an update recorded are deleted, never every ".old" of the folder.
+        InstallList moved(root);
+        moved.load();
+        moved.deleteRecordedFiles();
+        removeTree(root / update::kUpdateFolderName);
+    } catch (...) {
+        // Clean-up is best effort; the launcher starts regardless.
+    }
+}
+
+}  // namespace tn
