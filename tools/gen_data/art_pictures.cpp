@@ -175,8 +175,8 @@ void addPortraits(DataSet& ds) {
         switch (k) {
             case 0: {
                 int ox, oy;
-                Canvas h = drawHero(heroPose("stand0"), 2.2, ox, oy);
-                c.blit(h, 18 - ox, -19 - oy);
+                Canvas h = drawHero(heroPose("stand0"), 1.6, ox, oy);
+                c.blit(h, 18 - ox, -11 - oy);
                 break;
             }
             case 1:
