@@ -30,8 +30,9 @@ int runProgram(const std::vector<std::string>& args, const std::string& programP
     // the simulated frame time.
     if (!options.dumpPath.empty() && options.clockMillis >= 0) useSimulatedClock(options.clockMillis);
 
-    std::unique_ptr<Engine> game = createGame(nullptr);  // the owning MIDlet comes with the lifecycle
-    if (!game || !game->dataLoaded) {
+    std::unique_ptr<MIDlet> app = createGame();
+    Engine* game = app ? app->current : nullptr;
+    if (game == nullptr || !game->dataLoaded) {
         showMessageBox("Tinhollow",
                        "Could not find the game data (files RP1, RP2, RP3 from the original jar).\n"
                        "Put them next to this exe, or run with --data <folder>.",
@@ -41,7 +42,7 @@ int runProgram(const std::vector<std::string>& args, const std::string& programP
 
     std::unique_ptr<GameHooks> hooks = createHooks ? createHooks(*game) : nullptr;
     if (!hooks) hooks = std::make_unique<EngineOnlyHooks>(*game);
-    // startApp comes here, before the input callbacks.
+    app->startApp();
     registerInputCallbacks(*hooks);
     if (!options.dumpPath.empty()) {
         Graphics framebuffer;

@@ -10,10 +10,12 @@
 #include "host/game_hooks.h"
 #include "host/startup_folders.h"
 #include "runtime/engine.h"
+#include "runtime/midlet.h"
 
 namespace tn {
 
-using GameFactory = std::function<std::unique_ptr<Engine>(MIDlet* midlet)>;
+// Makes the game's MIDlet, which creates the game (its current Engine) and owns it.
+using GameFactory = std::function<std::unique_ptr<MIDlet>()>;
 // The host's view of the game the factory made; without one the game is
 // driven as a bare Engine.
 using GameHooksFactory = std::function<std::unique_ptr<GameHooks>(Engine& game)>;

@@ -1,10 +1,10 @@
-// Writes three small resource packs RP1..RP3 into a folder (created when
-// missing), enough for the program to start on.
+// Writes the test packs RP1..RP3 into a folder (created when missing): a
+// small data set the game loads completely.
 #include <cstdio>
 #include <string>
 
 #include "runtime/file_io.h"
-#include "tools/pack_writer/pack_writer.h"
+#include "support/game_packs.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -13,14 +13,9 @@ int main(int argc, char** argv) {
     }
     std::string folder = argv[1];
     tn::makeFolder(folder);
-    for (int n = 1; n <= 3; ++n) {
-        tn::tools::PackWriter pack;
-        pack.add({1, 2, 3}, 0);
-        pack.add({4}, 1);
-        if (!pack.write(folder + "/RP" + std::to_string(n))) {
-            std::fprintf(stderr, "cannot write %s/RP%d\n", folder.c_str(), n);
-            return 1;
-        }
+    if (!tn::test::standardPacks().write(folder)) {
+        std::fprintf(stderr, "cannot write the packs into %s\n", folder.c_str());
+        return 1;
     }
     return 0;
 }

@@ -59,12 +59,13 @@ eventually() {
 # Work area 1024 high: scale (1024 - 60) / 320 = 3.
 [ "$(geometry)" = "720x960" ] || fail "client size $(geometry), expected 720x960"
 
-# The placeholder game paints its background 0x102030 all over.
+# The game shows its loading pictures: the middle of the screen (logical
+# 120, 160; scale 3) is the first picture's 0x2040A0 or the second's 0xA0A000.
 position=$(xdotool getwindowgeometry "$wid" | sed -n 's/^ *Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')
 read -r wx wy <<<"$position"
-pixel=$(xwd -root -silent | /usr/bin/convert xwd:- -format "%[pixel:p{$((wx + 300)),$((wy + 150))}]" info:)
+pixel=$(xwd -root -silent | /usr/bin/convert xwd:- -format "%[pixel:p{$((wx + 360)),$((wy + 480))}]" info:)
 case "$pixel" in
-  "srgb(16,32,48)"|"rgb(16,32,48)"|"#102030") ;;
+  "srgb(32,64,160)"|"rgb(32,64,160)"|"#2040A0"|"srgb(160,160,0)"|"rgb(160,160,0)"|"#A0A000") ;;
   *) fail "no frame presented: pixel $pixel" ;;
 esac
 

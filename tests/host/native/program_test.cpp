@@ -21,6 +21,14 @@ struct IdleGame : Engine {
     void update() override {}
 };
 
+struct IdleApp : MIDlet {
+    IdleGame game;
+    IdleApp() { current = &game; }
+    void startApp() override {}
+    void pauseApp() override {}
+    void destroyApp(bool) override {}
+};
+
 struct ProgramRun : ::testing::Test {
     test::TempDir dir;
     std::string exe = dir.file("bin/tinhollow_port.exe");
@@ -54,9 +62,9 @@ struct ProgramRun : ::testing::Test {
             value = local;
             return true;
         };
-        return runProgram(args, exe, [this](MIDlet*) {
+        return runProgram(args, exe, [this]() -> std::unique_ptr<MIDlet> {
             ++gamesMade;
-            return std::make_unique<IdleGame>();
+            return std::make_unique<IdleApp>();
         }, env);
     }
 };

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "runtime/win32/text_win32.h"
+#include "support/game_packs.h"
 #include "support/sound_packs.h"
 #include "support/temp_dir.h"
-#include "tools/pack_writer/pack_writer.h"
 
 namespace tn {
 namespace {
@@ -50,14 +50,10 @@ DWORD runPort(const std::wstring& exe, const std::vector<std::string>& args) {
     return code;
 }
 
+// Packs the game loads completely.
 void writePacks(const std::string& folder) {
     fs::create_directories(test::pathOf(folder));
-    for (int n = 1; n <= 3; ++n) {
-        tools::PackWriter p;
-        p.add({1, 2, 3}, 0);
-        p.add({4}, 1);
-        ASSERT_TRUE(p.write(folder + "/RP" + std::to_string(n)));
-    }
+    ASSERT_TRUE(test::standardPacks().write(folder));
 }
 
 void expectBlackBmp(const std::string& path) {

@@ -1,0 +1,68 @@
+// One enemy slot. Ten of them are created by the loading sequence and reused
+// for every room; type -1 marks an empty slot. Enemy operations reach the
+// game through Game::instance.
+#pragma once
+
+#include <cstdint>
+
+namespace tn {
+
+class Graphics;
+
+class Enemy {
+public:
+    int32_t type = -1;  // 0..7, -1 empty
+    int32_t spriteSet = 0;
+    int32_t row = 0;
+    int32_t x = 0;  // 8.8, centre
+    int32_t y = 0;  // 8.8, feet
+    int32_t vy = 0;  // positive downwards
+    int32_t vx = 0;
+    int32_t column = 0;
+    int32_t probeColumn = 0;
+    int32_t probeRow = 0;
+    int32_t frameHint = 0;
+    int32_t hitPoints = 0;
+    int32_t slot = 0;  // own slot number, also its animation slot
+    int32_t action = 0;  // 0 idle, 1 walking, 2 jumping, 3 attacking, 4 stunned, 5 dying
+    int32_t animState = 0;
+    int32_t knockSteps = 0;
+    bool facingRight = false;
+    int32_t mount = 0;
+    int32_t floorCode = 0;
+    bool fired = false;
+    bool aimOut = false;
+    int32_t variant = 0;
+    int32_t knockback = 0;
+    bool blockedTurn = false;
+    bool edgeAhead = false;
+    bool wallAhead = false;
+    bool wallBehind = false;
+    bool reachLeft = false;
+    bool reachRight = false;
+    int32_t ownCellCode = 0;
+    int32_t stepCount = 0;
+    int32_t timer = 0;  // ms
+    int32_t cooldown = 0;
+    int32_t spawnIndex = 0;
+    int32_t attackMode = 0;
+    int32_t shotsFired = 0;
+    int32_t jumpDelay = 0;
+    bool animRunning = false;
+    bool spinHit = false;
+    bool hopInPlace = false;
+
+    explicit Enemy(int32_t slotNumber) : slot(slotNumber) {}
+
+    int32_t pixelX() const { return x >> 8; }
+    // Top of the enemy's box: pixel y - actorHeight + 50.
+    int32_t boxTop() const;
+
+    // World step (enemies).
+    void enemyStep();
+    void enemyAnimStep();
+    // Playfield painting.
+    void paintEnemy(Graphics& g, int32_t hint, int32_t cameraX, int32_t cameraY);
+};
+
+}  // namespace tn

@@ -1,0 +1,39 @@
+#include "game/host_hooks.h"
+
+
+namespace tn {
+
+void GameHostHooks::jumpToLevel(int32_t level, int32_t room) {
+    game_.currentLevel = level;
+    game_.challengeActive = level >= 15;
+    game_.startLevel(level, room);
+}
+
+bool GameHostHooks::enemyAt(int32_t slot, EnemyView& out) {
+    if (slot < 0 || slot >= game_.enemies.length) return false;
+    const Enemy* e = game_.enemies.at(slot);
+    if (e == nullptr) return false;
+    out.type = e->type;
+    out.action = e->action;
+    out.x = e->x;
+    out.y = e->y;
+    out.pixelX = e->x >> 8;
+    out.pixelY = e->y >> 8;
+    return true;
+}
+
+bool GameHostHooks::snapshotEnemy(int32_t slot, SnapshotEnemy& previous, SnapshotEnemy& current,
+                                  SnapshotEnemy& drawn) {
+    const int32_t e = snapshot::entryOf(snapshot::enemies + slot);
+    auto read = [e](const Arr<int32_t>& s, SnapshotEnemy& out) {
+        if (e < 0 || e + 2 >= s.length) return false;
+        out.type = s.at(e);
+        out.x = s.at(e + 1);
+        out.y = s.at(e + 2);
+        return true;
+    };
+    return read(game_.previousSnapshot, previous) && read(game_.currentSnapshot, current) &&
+           read(game_.drawnSnapshot, drawn);
+}
+
+}  // namespace tn

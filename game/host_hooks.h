@@ -1,0 +1,29 @@
+// The host's view of the Game: its screen state, message box and screen
+// width, the --level jump, and what the dump run's logs read.
+#pragma once
+
+#include "game/game.h"
+#include "host/game_hooks.h"
+
+namespace tn {
+
+class GameHostHooks : public GameHooks {
+public:
+    explicit GameHostHooks(Game& game) : game_(game) {}
+
+    Engine& engine() override { return game_; }
+    int32_t gameState() override { return game_.gameState; }
+    bool messageOpen() override { return game_.messageOpen; }
+    void setScreenWidth(int32_t width) override { game_.screenWidth = width; }
+    void jumpToLevel(int32_t level, int32_t room) override;
+    bool enemiesExist() override { return !game_.enemies.isNull(); }
+    bool enemyAt(int32_t slot, EnemyView& out) override;
+    int32_t currentLevel() override { return game_.currentLevel; }
+    bool snapshotValid() override { return game_.snapshotValid; }
+    bool snapshotEnemy(int32_t slot, SnapshotEnemy& previous, SnapshotEnemy& current, SnapshotEnemy& drawn) override;
+
+private:
+    Game& game_;
+};
+
+}  // namespace tn

@@ -1,0 +1,56 @@
+#include "game/plover_midlet.h"
+
+#include "game/constants.h"
+#include "runtime/record_store.h"
+
+namespace tn {
+
+Arr<int32_t> PloverMIDlet::recordIds{1, 2, 3, 4};
+Arr<int8_t> PloverMIDlet::slotBuffer(PloverMIDlet::saveRecordSize);
+Arr<int8_t> PloverMIDlet::progressRecord(3);
+bool PloverMIDlet::progressLoaded = false;
+Arr<int8_t> PloverMIDlet::slotUsed;
+Arr<int32_t> PloverMIDlet::slotPlayTime;
+
+PloverMIDlet::PloverMIDlet() {
+    slotUsed = Arr<int8_t>(3);
+    slotPlayTime = Arr<int32_t>(3);
+    // The engine part loads the packs and makes the saves folder.
+    game_ = std::make_unique<Game>(this);
+    current = game_.get();
+    game_->gameState = screen::LoadingStart;
+    getAppProperty(u"Cheat-Mode");  // nothing in this system depends on it
+}
+
+PloverMIDlet::~PloverMIDlet() = default;
+
+void PloverMIDlet::startApp() { game_->midletStart(); }
+
+void PloverMIDlet::pauseApp() { game_->pauseGame(); }
+
+void PloverMIDlet::destroyApp(bool unconditional) {
+    (void)unconditional;
+    Game& g = *game_;
+    bool savable = false;
+    switch (g.gameState) {
+    case 0: case 1: case 2: case 3: case 4: case 8: case 11: case 12: case 13: case 14: case 15: case 18: case 19:
+        savable = true;
+        break;
+    default:
+        break;
+    }
+    if (savable && g.currentLevel != 0 && g.saveSlot >= 0 && g.saveSlot <= 2 && g.destinations != 0) {
+        buildSaveRecord(g);
+        writeRecord(recordIds.at(g.saveSlot), slotBuffer);
+    }
+    g.onEvent(3);  // stops the sounds and ends the main loop
+}
+
+void PloverMIDlet::saveGameToSlot(int32_t slot) {
+    const Game& g = *Game::instance;
+    if (g.destinations == 0) return;
+    buildSaveRecord(g);
+    writeRecord(recordIds.at(slot), slotBuffer);  // a failed write is not reported
+}
+
+}  // namespace tn

@@ -1,0 +1,40 @@
+// One shot, explosion or spark. Twenty are created by the loading sequence
+// (the player's ten and the enemies' ten) and reused; type -1 is free.
+#pragma once
+
+#include <cstdint>
+
+namespace tn {
+
+class Graphics;
+
+class Projectile {
+public:
+    // Deliberate: a new projectile has no effect slot (-1), as the free
+    // marker says; with 0 no explosion or spark would ever get a slot.
+    int32_t effectSlot = -1;
+    int32_t type = -1;  // 0..30, -1 free
+    int32_t x = 0;  // 8.8
+    int32_t y = 0;
+    int32_t trailX1 = 0;
+    int32_t trailY1 = 0;
+    int32_t trailX2 = 0;
+    int32_t trailY2 = 0;
+    int32_t vx = 0;
+    int32_t vy = 0;  // positive downwards (bombs: upwards)
+    int32_t age = 0;
+    int32_t halfWidth = 0;
+    int32_t halfHeight = 0;
+    bool spent = false;
+    int32_t target = -1;  // enemy slot a homing shot follows
+    int32_t source = 0;   // variant of the enemy that fired it
+
+    bool inUse() const { return type >= 0; }
+
+    // World step (projectiles).
+    void shotStep(bool isEnemy);
+    // Playfield painting.
+    void paintShot(Graphics& g);
+};
+
+}  // namespace tn

@@ -1,0 +1,14 @@
+// Rooms: the room builder, the map codes, crates, platforms, doors.
+#include "game/game.h"
+
+namespace tn {
+
+void Game::crateStep() {
+    // Falling crates come with the rooms.
+}
+
+void Game::platformStep() {
+    // Moving platforms come with the rooms.
+}
+
+}  // namespace tn

@@ -1,0 +1,50 @@
+// The level being played: its room file and maps, the current room's masks,
+// the checkpoint, doors and switches, the hidden collectibles and the boss.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/java_types.h"
+
+namespace tn {
+
+struct LevelState {
+    int32_t currentLevel = 1;  // 0..16; 0 the opening level, 16 the challenge arena
+    int32_t currentRoom = -1;  // in a challenge, the challenge number
+    int32_t saveSlot = -1;
+    int32_t roomCount = 0;
+    int32_t levelTileset = 0;
+    int32_t levelStartRoom = 0;
+    int32_t previousStartRoom = 0;
+    Arr<int8_t> roomLinks;          // 48: per room up, down, right, left; -1 none
+    Arr<int8_t> roomMaps;           // 12: map number of each room
+    Arr<Arr<int8_t>> mapColumns;    // 336 x 18: map m, column c at m * 28 + c
+    Arr<int32_t> floorMask;         // 28: bit r of entry c set for a floor cell
+    int32_t checkpointRoom = 0;
+    int32_t checkpointColumn = 0;
+    int32_t checkpointRow = 0;
+    int32_t checkpointCameraX = 0;
+    int32_t checkpointCameraY = 0;
+    int32_t doorBits = -1;  // bit 0 also stands for the main switch not yet thrown
+    Arr<int32_t> switchMasks{-1, -1, -1};  // levels 1..5, 6..10, 11..15
+    // Restore copies taken when a level starts.
+    int32_t restoreDoorBits = -1;
+    Arr<int32_t> restoreSwitchMasks{-1, -1, -1};
+    int32_t restoreSecretItems = -1;
+    int32_t secretItems = -1;  // bit l: the collectible of level l is still there
+    int32_t secretsForReward = 13;
+    int32_t secretBitCount = 60;
+    bool storySpotArmed = true;
+    int32_t secretColumn = 0;  // -1 when the room has none
+    int32_t secretRow = 0;
+    int32_t enemySlotCount = 10;
+    int32_t bossSlot5 = 0;
+    int32_t bossSlot6 = 0;
+    int32_t bossSlot7 = 0;
+    bool bossActive5 = false;
+    bool bossActive6 = false;
+    bool bossActive7 = false;
+    bool bossCharging = false;
+};
+
+}  // namespace tn

@@ -1,0 +1,24 @@
+// The paint side's own fields: the layout of the previous frame, the status
+// bar's cached number texts, and what the loading sequence measured for it.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/java_types.h"
+
+namespace tn {
+
+struct PaintState {
+    bool lastLayoutWide = false;
+    int32_t lastLayoutWidth = 0;
+    int32_t lastAmmoShown = 0;
+    int32_t lastBoltsShown = 0;
+    // Deliberate: a number text is built the first time it is shown even when
+    // the number equals the cached 0; otherwise the bar would read "null".
+    String ammoText;
+    String boltsText;
+    bool grappleCoolingDown = false;  // set by the player code; shows the grapple icon
+    int32_t lineHeight = 0;           // font height of the game's font
+};
+
+}  // namespace tn

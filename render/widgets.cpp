@@ -1,0 +1,16 @@
+// Menu widgets and the message box painters.
+#include "game/game.h"
+
+namespace tn {
+
+void Game::paintMessageFrame(Graphics& g) {
+    (void)g;  // The message frame comes with the menu widgets.
+}
+
+int32_t Game::paintMessageText(Graphics& g, int32_t start) {
+    (void)g;
+    (void)start;
+    return -1;  // The message text painter comes with the menu widgets; until then no page goes on.
+}
+
+}  // namespace tn

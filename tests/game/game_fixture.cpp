@@ -1,0 +1,23 @@
+#include "game_fixture.h"
+
+#include "runtime/file_io.h"
+#include "runtime/folders.h"
+
+namespace tn::test {
+
+GameFolders::GameFolders() : data_(dir_.file("data")), previousData_(dataFolder()), previousSaves_(savesFolder()) {
+    makeFolder(data_);
+    setDataFolder(data_);
+    setSavesFolder(dir_.file("saves"));
+}
+
+GameFolders::~GameFolders() {
+    setDataFolder(previousData_);
+    setSavesFolder(previousSaves_);
+}
+
+void createObjects(Game& game) {
+    for (game.loadStep = 14; game.loadStep <= 16;) game.loadingStep();
+}
+
+}  // namespace tn::test

@@ -1,0 +1,33 @@
+// Helpers for tests of the Game: folders for its packs and saves, and short
+// ways through the loading sequence.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/game.h"
+#include "support/game_packs.h"
+#include "support/temp_dir.h"
+
+namespace tn::test {
+
+// Points the data and saves folders at a fresh folder for the test and puts
+// them back afterwards.
+class GameFolders {
+public:
+    GameFolders();
+    ~GameFolders();
+    const std::string& data() const { return data_; }
+    bool writePacks(const FixturePacks& packs) const { return packs.write(data_); }
+
+private:
+    TempDir dir_;
+    std::string data_;
+    std::string previousData_;
+    std::string previousSaves_;
+};
+
+// Loading steps 14 to 16 (the object arrays), which need no data.
+void createObjects(Game& game);
+
+}  // namespace tn::test

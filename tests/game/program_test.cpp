@@ -1,0 +1,92 @@
+// The real game in the program: the host's dump run and its hooks.
+#include <gtest/gtest.h>
+
+#include "game/constants.h"
+#include "game/host_hooks.h"
+#include "game_fixture.h"
+#include "host/game_factory.h"
+#include "host/program.h"
+#include "support/temp_dir.h"
+
+namespace tn {
+namespace {
+
+struct GameProgram : ::testing::Test {
+    test::GameFolders folders;
+    test::TempDir out;
+
+    int run(std::vector<std::string> args) {
+        const std::string exe = out.file("tinhollow_port.exe");
+        args.insert(args.begin(), exe);
+        return runProgram(args, exe, createGame, systemEnvironment(), createGameHooks);
+    }
+    static uint32_t bmpPixel(const std::string& bmp, int32_t x, int32_t y) {
+        const size_t at = 54 + (static_cast<size_t>(y) * 240 + static_cast<size_t>(x)) * 4;
+        return static_cast<uint32_t>(static_cast<uint8_t>(bmp[at])) |
+               static_cast<uint32_t>(static_cast<uint8_t>(bmp[at + 1])) << 8 |
+               static_cast<uint32_t>(static_cast<uint8_t>(bmp[at + 2])) << 16 |
+               static_cast<uint32_t>(static_cast<uint8_t>(bmp[at + 3])) << 24;
+    }
+};
+
+TEST_F(GameProgram, DumpRunsOfTheGameAreReproducibleAndShowTheLoadingPictures) {
+    ASSERT_TRUE(folders.writePacks(test::standardPacks()));
+    auto dump = [&](const std::string& name, const char* frames) {
+        const std::string bmp = out.file(name);
+        EXPECT_EQ(run({"--data", folders.data(), "--saves", out.file("saves"), "--dump", bmp, "--frames", frames,
+                       "--clock", "1000"}),
+                  0);
+        return test::readBytes(bmp);
+    };
+    // 30 frames of 50 ms: the first picture, centred on black.
+    const std::string early = dump("early.bmp", "30");
+    ASSERT_EQ(early.size(), 54u + 240 * 320 * 4);
+    EXPECT_EQ(bmpPixel(early, 120, 160), test::fixture::firstPictureColour);
+    EXPECT_EQ(bmpPixel(early, 60, 160), 0xFF000000u);
+    // 400 frames: past the loading; the second picture is the last one drawn.
+    const std::string a = dump("a.bmp", "400");
+    const std::string b = dump("b.bmp", "400");
+    EXPECT_TRUE(a == b);
+    EXPECT_EQ(bmpPixel(a, 120, 160), test::fixture::secondPictureColour);
+    EXPECT_EQ(bmpPixel(a, 0, 0), test::fixture::secondPictureColour);
+}
+
+TEST_F(GameProgram, MissingPacksStopTheProgram) {
+    EXPECT_EQ(run({"--data", out.file("nothing"), "--saves", out.file("saves"), "--dump", out.file("x.bmp"),
+                   "--frames", "1"}),
+              1);
+}
+
+TEST(GameHostHooks, LevelJumpSetsTheLevelAndChallengeThenStartsIt) {
+    test::GameFolders folders;
+    Game game(nullptr);
+    GameHostHooks hooks(game);
+    hooks.jumpToLevel(15, 2);
+    EXPECT_EQ(game.currentLevel, 15);
+    EXPECT_TRUE(game.challengeActive);
+    hooks.jumpToLevel(3, 0);
+    EXPECT_EQ(hooks.currentLevel(), 3);
+    EXPECT_FALSE(game.challengeActive);
+    hooks.setScreenWidth(400);
+    EXPECT_EQ(game.screenWidth, 400);
+    EXPECT_FALSE(hooks.enemiesExist());
+    EnemyView view;
+    EXPECT_FALSE(hooks.enemyAt(0, view));
+    test::createObjects(game);
+    game.enemies.at(2)->type = 1;
+    game.enemies.at(2)->x = 0x1234;
+    game.enemies.at(2)->y = -0x200;
+    ASSERT_TRUE(hooks.enemyAt(2, view));
+    EXPECT_EQ(view.type, 1);
+    EXPECT_EQ(view.pixelX, 0x12);
+    EXPECT_EQ(view.pixelY, -2);
+    EXPECT_FALSE(hooks.enemyAt(10, view));
+    game.previousSnapshot.at(snapshot::entryOf(2) + 1) = 77;
+    SnapshotEnemy previous, current, drawn;
+    ASSERT_TRUE(hooks.snapshotEnemy(2, previous, current, drawn));
+    EXPECT_EQ(previous.x, 77);
+    EXPECT_FALSE(hooks.snapshotEnemy(96, previous, current, drawn));
+}
+
+}  // namespace
+}  // namespace tn
