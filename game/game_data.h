@@ -3,6 +3,7 @@
 // paint sides draw with. Tables stay null until their loading step.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "runtime/image.h"
@@ -13,6 +14,16 @@ namespace tn {
 struct Sprite;
 
 struct GameData {
+    // The 28 tables of the main data file, in the order the file holds them.
+    std::array<Arr<int8_t>*, 28> dataFileTables() {
+        return {&variantHitPoints, &variantDamage,     &variantBolts,     &variantBurst,  &typeCooldown,
+                &shotDamage,       &shotHalfWidth,     &shotHalfHeight,   &shotSpeed,     &mapUp,
+                &mapDown,          &mapLeft,           &mapRight,         &weaponNext,    &weaponPrevious,
+                &secretTotals,     &messagePageCounts, &portraitIndex,    &nodeLevel,     &nodeRoom,
+                &roadUnlockBits,   &roadCounts,        &messageTimeBonus, &multiTapTable, &ringOffsets,
+                &variantsLow,      &variantsHigh,      &fireDelay};
+    }
+
     // Main data file (resource 1034), in file order.
     Arr<int8_t> variantHitPoints;
     Arr<int8_t> variantDamage;

@@ -11,15 +11,7 @@ namespace tn {
 void Game::readGameData() {
     // Read without a guard: the packs were checked at start-up.
     ReadStream s = openResourceStream(1034);
-    Arr<int8_t>* const tables[] = {
-        &variantHitPoints, &variantDamage,     &variantBolts,  &variantBurst,     &typeCooldown,
-        &shotDamage,       &shotHalfWidth,     &shotHalfHeight, &shotSpeed,       &mapUp,
-        &mapDown,          &mapLeft,           &mapRight,      &weaponNext,       &weaponPrevious,
-        &secretTotals,     &messagePageCounts, &portraitIndex, &nodeLevel,        &nodeRoom,
-        &roadUnlockBits,   &roadCounts,        &messageTimeBonus, &multiTapTable, &ringOffsets,
-        &variantsLow,      &variantsHigh,      &fireDelay,
-    };
-    for (Arr<int8_t>* table : tables) {
+    for (Arr<int8_t>* table : dataFileTables()) {
         Arr<int8_t> t(s.readByte());
         for (int32_t i = 0; i < t.length; ++i) t.at(i) = static_cast<int8_t>(s.readByte());
         *table = t;

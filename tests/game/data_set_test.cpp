@@ -65,15 +65,7 @@ TEST_F(DataSetTest, LoadingReadsEveryTableSpriteSetAnimationAndText) {
 
     // The main data file: 28 tables, each a length byte and its bytes.
     const ResourceEntry data = game->resources.getEntry(1034);
-    const Arr<int8_t>* tables[] = {
-        &game->variantHitPoints, &game->variantDamage,  &game->variantBolts,     &game->variantBurst,
-        &game->typeCooldown,     &game->shotDamage,     &game->shotHalfWidth,    &game->shotHalfHeight,
-        &game->shotSpeed,        &game->mapUp,          &game->mapDown,          &game->mapLeft,
-        &game->mapRight,         &game->weaponNext,     &game->weaponPrevious,   &game->secretTotals,
-        &game->messagePageCounts, &game->portraitIndex, &game->nodeLevel,        &game->nodeRoom,
-        &game->roadUnlockBits,   &game->roadCounts,     &game->messageTimeBonus, &game->multiTapTable,
-        &game->ringOffsets,      &game->variantsLow,    &game->variantsHigh,     &game->fireDelay,
-    };
+    const auto tables = game->dataFileTables();
     int32_t at = 0;
     for (int t = 0; t < 28; ++t) {
         ASSERT_LT(at, data.size);

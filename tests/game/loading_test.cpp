@@ -42,15 +42,7 @@ TEST_F(LoadingTest, SequencePassesEveryLoadingStateAndLoadsEverything) {
     EXPECT_EQ(game->loadedTileset, 3);
     EXPECT_EQ(game->loadingImage, nullptr);
 
-    const Arr<int8_t>* tables[] = {
-        &game->variantHitPoints, &game->variantDamage,  &game->variantBolts,     &game->variantBurst,
-        &game->typeCooldown,     &game->shotDamage,     &game->shotHalfWidth,    &game->shotHalfHeight,
-        &game->shotSpeed,        &game->mapUp,          &game->mapDown,          &game->mapLeft,
-        &game->mapRight,         &game->weaponNext,     &game->weaponPrevious,   &game->secretTotals,
-        &game->messagePageCounts, &game->portraitIndex, &game->nodeLevel,        &game->nodeRoom,
-        &game->roadUnlockBits,   &game->roadCounts,     &game->messageTimeBonus, &game->multiTapTable,
-        &game->ringOffsets,      &game->variantsLow,    &game->variantsHigh,     &game->fireDelay,
-    };
+    const auto tables = game->dataFileTables();
     for (int t = 0; t < 28; ++t) EXPECT_EQ(tables[t]->length, fixture::tableLengths[t]) << "table " << t + 1;
     EXPECT_EQ(game->shotDamage.at(3), (5 * 5 + 3) % 50);
     EXPECT_EQ(game->fireDelay.at(7), 3);
