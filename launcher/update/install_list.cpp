@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "launcher/install/utf8_path.h"
 #include "launcher/update/update_settings.h"
 #include "runtime/file_io.h"
 
@@ -11,10 +12,6 @@ namespace fs = std::filesystem;
 namespace tn {
 
 namespace {
-
-fs::path toPath(const std::string& utf8) {
-    return fs::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
-}
 
 std::string toGenericUtf8(const fs::path& p) {
     std::u8string s = p.generic_u8string();
@@ -34,7 +31,7 @@ bool isSafeEntry(const std::string& entry) {
     if (entry.empty() || !endsWithOld(entry)) return false;
     if (entry[0] == '/' || entry[0] == '\\' || (entry.size() > 1 && entry[1] == ':')) return false;
     try {
-        fs::path p = toPath(entry);  // throws on Windows for text that is not UTF-8
+        fs::path p = fsPath(entry);  // throws on Windows for text that is not UTF-8
         if (p.has_root_name() || p.has_root_directory()) return false;
         for (const fs::path& part : p)
             if (part == "..") return false;
@@ -66,7 +63,6 @@ void InstallList::load() {
 }
 
 bool InstallList::record(const fs::path& target) {
-    std::error_code ec;
     fs::path relative = target.lexically_relative(folder_);
     std::string entry = toGenericUtf8(relative) + ".old";
     if (!isSafeEntry(entry)) return false;
@@ -83,7 +79,7 @@ bool InstallList::save() const {
     std::string path = toGenericUtf8(folder_ / update::kMovedListName);
     if (entries_.empty()) {
         std::error_code ec;
-        fs::remove(toPath(path), ec);
+        fs::remove(fsPath(path), ec);
         return !ec;
     }
     std::string text;
@@ -94,7 +90,7 @@ bool InstallList::save() const {
 void InstallList::deleteRecordedFiles() {
     std::vector<std::string> kept;
     for (const std::string& entry : entries_) {
-        fs::path file = folder_ / toPath(entry);
+        fs::path file = folder_ / fsPath(entry);
         std::error_code ec;
         fs::file_status st = fs::symlink_status(file, ec);
         if (ec || !fs::is_regular_file(st)) continue;  // gone already, or not a file we made

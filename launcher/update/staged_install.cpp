@@ -26,14 +26,13 @@ void removeTree(const fs::path& folder) {
     fs::remove_all(folder, ec);
 }
 
+char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
 bool startsWithHttps(const std::string& url) {
     const char* scheme = "https://";
     if (url.size() < 8) return false;
-    for (size_t i = 0; i < 8; ++i) {
-        char c = url[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != scheme[i]) return false;
-    }
+    for (size_t i = 0; i < 8; ++i)
+        if (asciiLower(url[i]) != scheme[i]) return false;
     return true;
 }
 
@@ -84,8 +83,6 @@ bool download(const std::string& url, const std::string& path, uint64_t limit, c
     fs::remove(fsPath(path), ec);
     return false;
 }
-
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string normalisedName(const std::string& name) {
     std::string out = name;
@@ -233,7 +230,7 @@ bool stagedInstall(const std::string& exeFolder, const ReleaseInfo& release, con
         if (!entryEc && fs::is_regular_file(st) && !canonEc) {
             fs::path file = fs::weakly_canonical(it->path(), entryEc);
             fs::path relative = entryEc ? fs::path() : file.lexically_relative(stagingCanonical);
-            bool usable = !relative.empty() && relative.begin() != relative.end() && *relative.begin() != "..";
+            bool usable = !relative.empty() && *relative.begin() != "..";
             if (usable) pairs.push_back({it->path(), root / relative});
         }
         it.increment(ec);

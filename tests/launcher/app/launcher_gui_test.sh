@@ -49,16 +49,20 @@ fail() { echo "FAIL: $*"; cat "$INSTALL/launcher.cfg" 2>/dev/null || true; exit 
 winpath() { echo "Z:$1" | sed 's|/|\\|g'; }
 [ -f "$WINEPREFIX/system.reg" ] || { echo "creating $WINEPREFIX"; "$WINE" wineboot --init >/dev/null 2>&1 || true; }
 
+find_window() {  # title-pattern tries: prints the first visible such window, polling every 0.2 s
+    local found=
+    for _ in $(seq 1 "$2"); do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+        [ -n "$found" ] && break
+        sleep 0.2
+    done
+    printf '%s' "$found"
+}
 launcher_pid=
 start_launcher() {  # [program]
     "$WINE" "${1:-$INSTALL/Tinhollow.exe}" --choose "$(winpath "$RUN/My Jars/game.jar")" >"$RUN/launcher.log" 2>&1 &
     launcher_pid=$!
-    W=
-    for _ in $(seq 1 150); do
-        W=$(xdotool search --onlyvisible --name '^Plover: Tinhollow$' 2>/dev/null | head -1 || true)
-        [ -n "$W" ] && break
-        sleep 0.2
-    done
+    W=$(find_window '^Plover: Tinhollow$' 150)
     [ -n "$W" ] || fail "the launcher window did not appear"
     sleep 1
 }
@@ -153,12 +157,7 @@ stop_launcher
 # The shipped program shows the system's file dialog; cancelling it changes nothing.
 start_launcher "$RUN/shipped/Tinhollow.exe"
 click 644 614
-D=
-for _ in $(seq 1 100); do
-    D=$(xdotool search --onlyvisible --name '^Select your Tinhollow \.jar$' 2>/dev/null | head -1 || true)
-    [ -n "$D" ] && break
-    sleep 0.2
-done
+D=$(find_window '^Select your Tinhollow \.jar$' 100)
 [ -n "$D" ] || fail "the file dialog did not open"
 sleep 1
 shot dialog
