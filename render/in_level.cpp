@@ -46,7 +46,11 @@ void Game::paintChallengeBar(Graphics& g) {
     setFont(redFont);
     // Deliberate: the counter is arenaCount, the arena's live enemies
     // counted by the world step.
-    drawString(g, String::valueOf(arenaCount) + getText(332), screenCentreX, 302, TOP | HCENTER);
+    if (arenaCount != lastArenaShown || arenaText.isNull()) {
+        lastArenaShown = arenaCount;
+        arenaText = String::valueOf(arenaCount) + getText(332);
+    }
+    drawString(g, arenaText, screenCentreX, 302, TOP | HCENTER);
 }
 
 void Game::paintStatusBar(Graphics& g) {
