@@ -57,7 +57,6 @@ void Game::paintStatusBar(Graphics& g) {
     const int32_t d = (screenWidth - 240) / 2;
     g.translate(d, 0);
     setFont(whiteFont);
-    g.setClip(0, 0, canvasWidth, canvasHeight);
     g.setClip(-d, 0, screenWidth, 21);
     g.setColor(0xFF000000);
     g.fillRect(-d, 0, screenWidth, 21);
