@@ -17,6 +17,45 @@ int32_t endOf(int32_t start, int32_t count) {
     return static_cast<int32_t>(static_cast<uint32_t>(start) + static_cast<uint32_t>(count));
 }
 
+// The glyph loops over characters start .. start + count - 1 as charAt
+// reads them: an array checks each index as it goes, text is checked
+// beforehand.
+template <class CharAt>
+int32_t widthOf(const Arr<Sprite*>& font, CharAt charAt, int32_t start, int32_t count) {
+    if (font.isNull()) return static_cast<int32_t>(static_cast<uint32_t>(count) * kAdvanceWithoutFont);
+    uint32_t width = 0;
+    for (int32_t i = start, end = endOf(start, count); i < end; ++i) {
+        const Sprite* glyph = findGlyph(font, charAt(i));
+        width += static_cast<uint32_t>(glyph != nullptr ? glyph->aux2 : spriteAt(font, 2).aux3);
+    }
+    return static_cast<int16_t>(width);
+}
+
+template <class CharAt>
+void drawRun(const Arr<Sprite*>& font, Graphics& g, CharAt charAt, int32_t start, int32_t count, int32_t x,
+             int32_t y, int32_t anchor) {
+    const bool hasFont = !font.isNull();
+    if ((anchor & BASELINE) != 0) {
+        y -= hasFont ? spriteAt(font, 1).aux3 : kBaselineWithoutFont;
+    } else if ((anchor & BOTTOM) != 0) {
+        y -= hasFont ? spriteAt(font, 0).aux3 : kHeightWithoutFont;
+    }
+    if ((anchor & (HCENTER | RIGHT)) != 0) {
+        const int32_t w = widthOf(font, charAt, start, count);
+        x -= (anchor & HCENTER) != 0 ? w >> 1 : w;
+    }
+    if (!hasFont) return;
+    for (int32_t i = start, end = endOf(start, count); i < end; ++i) {
+        const Sprite* glyph = findGlyph(font, charAt(i));
+        if (glyph != nullptr) {
+            drawSprite(g, *glyph, x, y, 0);
+            x += glyph->aux2;
+        } else {
+            x += spriteAt(font, 2).aux3;
+        }
+    }
+}
+
 }  // namespace
 
 void convertFont(const Arr<Sprite*>& font) {
@@ -54,42 +93,28 @@ const Sprite* findGlyph(const Arr<Sprite*>& font, int32_t code) {
     return nullptr;
 }
 
-int32_t charsWidth(const Arr<Sprite*>& font, const Arr<char16_t>& chars, int32_t start, int32_t count) {
-    if (font.isNull()) return static_cast<int32_t>(static_cast<uint32_t>(count) * kAdvanceWithoutFont);
-    uint32_t width = 0;
-    for (int32_t i = start, end = endOf(start, count); i < end; ++i) {
-        const Sprite* glyph = findGlyph(font, chars.at(i));
-        width += static_cast<uint32_t>(glyph != nullptr ? glyph->aux2 : spriteAt(font, 2).aux3);
-    }
-    return static_cast<int16_t>(width);
-}
-
 int32_t fontHeight(const Arr<Sprite*>& font) {
     return font.isNull() ? kHeightWithoutFont : spriteAt(font, 0).aux3;
 }
 
+int32_t charsWidth(const Arr<Sprite*>& font, const Arr<char16_t>& chars, int32_t start, int32_t count) {
+    return widthOf(font, [&](int32_t i) { return chars.at(i); }, start, count);
+}
+
+int32_t charsWidth(const Arr<Sprite*>& font, std::u16string_view text) {
+    return widthOf(font, [&](int32_t i) { return text[static_cast<size_t>(i)]; }, 0,
+                   static_cast<int32_t>(text.size()));
+}
+
 void drawChars(const Arr<Sprite*>& font, Graphics& g, const Arr<char16_t>& chars, int32_t start, int32_t count,
                int32_t x, int32_t y, int32_t anchor) {
-    const bool hasFont = !font.isNull();
-    if ((anchor & BASELINE) != 0) {
-        y -= hasFont ? spriteAt(font, 1).aux3 : kBaselineWithoutFont;
-    } else if ((anchor & BOTTOM) != 0) {
-        y -= hasFont ? spriteAt(font, 0).aux3 : kHeightWithoutFont;
-    }
-    if ((anchor & (HCENTER | RIGHT)) != 0) {
-        const int32_t w = charsWidth(font, chars, start, count);
-        x -= (anchor & HCENTER) != 0 ? w >> 1 : w;
-    }
-    if (!hasFont) return;
-    for (int32_t i = start, end = endOf(start, count); i < end; ++i) {
-        const Sprite* glyph = findGlyph(font, chars.at(i));
-        if (glyph != nullptr) {
-            drawSprite(g, *glyph, x, y, 0);
-            x += glyph->aux2;
-        } else {
-            x += spriteAt(font, 2).aux3;
-        }
-    }
+    drawRun(font, g, [&](int32_t i) { return chars.at(i); }, start, count, x, y, anchor);
+}
+
+void drawChars(const Arr<Sprite*>& font, Graphics& g, std::u16string_view text, int32_t x, int32_t y,
+               int32_t anchor) {
+    drawRun(font, g, [&](int32_t i) { return text[static_cast<size_t>(i)]; }, 0, static_cast<int32_t>(text.size()),
+            x, y, anchor);
 }
 
 }  // namespace tn

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "runtime/java_types.h"
 #include "runtime/sprite.h"
@@ -25,6 +26,8 @@ const Sprite* findGlyph(const Arr<Sprite*>& font, int32_t code);
 // Total advance of chars[start .. start + count - 1], kept in 16 bits.
 // Without a font every character is 6 wide.
 int32_t charsWidth(const Arr<Sprite*>& font, const Arr<char16_t>& chars, int32_t start, int32_t count);
+// The same for text whose range the caller has checked.
+int32_t charsWidth(const Arr<Sprite*>& font, std::u16string_view text);
 
 // Font height: glyph 0's aux3, 12 without a font.
 int32_t fontHeight(const Arr<Sprite*>& font);
@@ -33,5 +36,7 @@ int32_t fontHeight(const Arr<Sprite*>& font);
 // HCENTER or RIGHT (else the left edge), y by BASELINE or BOTTOM (else the top).
 void drawChars(const Arr<Sprite*>& font, Graphics& g, const Arr<char16_t>& chars, int32_t start, int32_t count,
                int32_t x, int32_t y, int32_t anchor);
+void drawChars(const Arr<Sprite*>& font, Graphics& g, std::u16string_view text, int32_t x, int32_t y,
+               int32_t anchor);
 
 }  // namespace tn

@@ -8,16 +8,15 @@ namespace tn {
 
 namespace {
 
-// Characters offset .. offset + count - 1 of the text; a null String reads
-// as "null". Indices outside the text throw "StringIndexOutOfBounds".
-Arr<char16_t> charsOf(const String& s, int32_t offset, int32_t count) {
+// Characters offset .. offset + count - 1 of the text, without copying them;
+// a null String reads as "null". Indices outside the text throw
+// "StringIndexOutOfBounds".
+std::u16string_view charsOf(const String& s, int32_t offset, int32_t count) {
     const std::u16string& text = s.text();
     if (offset < 0 || count < 0 || int64_t{offset} + count > static_cast<int64_t>(text.size())) {
         throwJava("StringIndexOutOfBounds");
     }
-    Arr<char16_t> out(count);
-    text.copy(out.raw(), static_cast<size_t>(count), static_cast<size_t>(offset));
-    return out;
+    return std::u16string_view(text).substr(static_cast<size_t>(offset), static_cast<size_t>(count));
 }
 
 }  // namespace
@@ -91,7 +90,7 @@ int32_t Engine::charWidth(char16_t c) const {
 }
 
 int32_t Engine::substringWidth(const String& s, int32_t offset, int32_t count) const {
-    return tn::charsWidth(font, charsOf(s, offset, count), 0, count);
+    return tn::charsWidth(font, charsOf(s, offset, count));
 }
 
 int32_t Engine::fontHeight() const { return tn::fontHeight(font); }
@@ -103,7 +102,7 @@ void Engine::drawChars(Graphics& g, const Arr<char16_t>& chars, int32_t start, i
 
 void Engine::drawSubstring(Graphics& g, const String& s, int32_t offset, int32_t count, int32_t x, int32_t y,
                            int32_t anchor) {
-    tn::drawChars(font, g, charsOf(s, offset, count), 0, count, x, y, anchor);
+    tn::drawChars(font, g, charsOf(s, offset, count), x, y, anchor);
 }
 
 void Engine::drawString(Graphics& g, const String& s, int32_t x, int32_t y, int32_t anchor) {

@@ -75,6 +75,19 @@ inline void transferRow(uint32_t* d, const uint32_t* s, int64_t n) {
     for (; k < n; ++k) transfer(d[k], s[Step * k]);
 }
 
+// Columns [x0, x1) and rows [y0, y1), in 64 bits so that boxes reaching
+// past the 32-bit range cannot overflow.
+struct Box {
+    int64_t x0, x1, y0, y1;
+};
+
+// The part of the box [left, right) x [top, bottom) inside g's clip; empty
+// when x0 >= x1 or y0 >= y1.
+inline Box clipped(const Graphics& g, int64_t left, int64_t top, int64_t right, int64_t bottom) {
+    return {std::max<int64_t>(left, g.clipLeft), std::min<int64_t>(right, g.clipRight),
+            std::max<int64_t>(top, g.clipTop), std::min<int64_t>(bottom, g.clipBottom)};
+}
+
 inline void put16(uint8_t* p, uint32_t v) {
     p[0] = static_cast<uint8_t>(v);
     p[1] = static_cast<uint8_t>(v >> 8);
@@ -122,10 +135,7 @@ void Graphics::fillRect(int32_t x, int32_t y, int32_t w, int32_t h) {
     // covers columns that the clip excludes anyway.
     int64_t left = static_cast<int32_t>(x + translateX);
     int64_t top = static_cast<int32_t>(y + translateY);
-    int64_t x0 = std::max<int64_t>(left, clipLeft);
-    int64_t x1 = std::min<int64_t>(left + w, clipRight);
-    int64_t y0 = std::max<int64_t>(top, clipTop);
-    int64_t y1 = std::min<int64_t>(top + h, clipBottom);
+    const auto [x0, x1, y0, y1] = clipped(*this, left, top, left + w, top + h);
     if (x0 >= x1 || y0 >= y1) return;
     const uint32_t c = colour;  // a local, so the stores cannot be taken to change it
     uint32_t* row = pixels.data() + y0 * width;
@@ -175,10 +185,7 @@ void Graphics::fillOval(int32_t x, int32_t y, int32_t w, int32_t h) {
     if (a == 0u) return;
     int64_t ox = static_cast<int32_t>(x + translateX);
     int64_t oy = static_cast<int32_t>(y + translateY);
-    int64_t i0 = std::max<int64_t>(ox, clipLeft);
-    int64_t i1 = std::min<int64_t>(ox + w, clipRight);
-    int64_t j0 = std::max<int64_t>(oy, clipTop);
-    int64_t j1 = std::min<int64_t>(oy + h, clipBottom);
+    const auto [i0, i1, j0, j1] = clipped(*this, ox, oy, ox + w, oy + h);
     if (i0 >= i1 || j0 >= j1) return;
     for (int64_t j = j0; j < j1; ++j) {
         double ry = (j + 0.5 - (oy + h * 0.5)) / (h * 0.5);
@@ -210,10 +217,9 @@ void Graphics::fillTriangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int3
     int64_t cx = static_cast<int32_t>(x3 + translateX), cy = static_cast<int32_t>(y3 + translateY);
     int64_t area = (bx - ax) * (cy - ay) - (cx - ax) * (by - ay);
     if (area == 0) return;
-    int64_t i0 = std::max<int64_t>(std::min({ax, bx, cx}), clipLeft);
-    int64_t i1 = std::min<int64_t>(std::max({ax, bx, cx}) + 1, clipRight);
-    int64_t j0 = std::max<int64_t>(std::min({ay, by, cy}), clipTop);
-    int64_t j1 = std::min<int64_t>(std::max({ay, by, cy}) + 1, clipBottom);
+    const auto [i0, i1, j0, j1] =
+        clipped(*this, std::min({ax, bx, cx}), std::min({ay, by, cy}), std::max({ax, bx, cx}) + 1,
+                std::max({ay, by, cy}) + 1);
     if (i0 >= i1 || j0 >= j1) return;
     uint32_t fill = 0xFF000000u | (rgb & 0x00FFFFFFu);
     // Each edge value changes by a constant step from one column to the next.

@@ -8,16 +8,13 @@
 #include "support/png_writer.h"
 #include "support/sprite_data_writer.h"
 #include "support/temp_dir.h"
+#include "support/test_engine.h"
 #include "tools/pack_writer/pack_writer.h"
 
 namespace tn {
 namespace {
 
-struct TestEngine : Engine {
-    TestEngine() : Engine(nullptr) {}
-    void paint(Graphics&) override {}
-    void update() override {}
-};
+using test::TestEngine;
 
 // Pack 1 entries.
 enum : int32_t {

@@ -9,16 +9,13 @@
 #include "runtime/folders.h"
 #include "runtime/record_store.h"
 #include "support/temp_dir.h"
+#include "support/test_engine.h"
 #include "tools/pack_writer/pack_writer.h"
 
 namespace tn {
 namespace {
 
-struct TestEngine : Engine {
-    TestEngine() : Engine(nullptr) {}
-    void paint(Graphics&) override {}
-    void update() override {}
-};
+using test::TestEngine;
 
 // The game's key-bit table: entry n holds the code that owns bit n.
 void fillKeyCodes() {
