@@ -29,16 +29,20 @@ Arr<int8_t> Game::blanks(int32_t n) {
     return text;
 }
 
-int32_t Game::playerColumnAhead() {
-    while (((playerX >> 8) + 8) / cellWidth < 0) playerX += columnWidth88;
-    while (((playerX >> 8) + 8) / cellWidth >= roomColumns) playerX -= columnWidth88;
-    return ((playerX >> 8) + 8) / cellWidth;
+namespace {
+
+// The column of a point `offset` pixels from the player, with the player
+// moved by whole room widths until that column lies inside the room.
+int32_t wrappedPlayerColumn(int32_t& playerX, int32_t offset) {
+    while (((playerX >> 8) + offset) / cellWidth < 0) playerX += columnWidth88;
+    while (((playerX >> 8) + offset) / cellWidth >= roomColumns) playerX -= columnWidth88;
+    return ((playerX >> 8) + offset) / cellWidth;
 }
 
-int32_t Game::playerColumnBehind() {
-    while (((playerX >> 8) - 8) / cellWidth < 0) playerX += columnWidth88;
-    while (((playerX >> 8) - 8) / cellWidth >= roomColumns) playerX -= columnWidth88;
-    return ((playerX >> 8) - 8) / cellWidth;
-}
+}  // namespace
+
+int32_t Game::playerColumnAhead() { return wrappedPlayerColumn(playerX, 8); }
+
+int32_t Game::playerColumnBehind() { return wrappedPlayerColumn(playerX, -8); }
 
 }  // namespace tn

@@ -1,5 +1,5 @@
 // Screen flow, input and screen geometry: the process-wide fields that the
-// tick, the menus and the paint side share. Part of the single Game object
+// tick, the menus and the paint side share. One of the bases of the single Game object
 // (Game derives from every state struct), reached from Enemy and Projectile
 // through Game::instance.
 #pragma once

@@ -203,14 +203,15 @@ void Game::worldStep() {
     crateStep();
     platformStep();
 
-    const int32_t bodyX = playerPixelX() - bodyLeft;
-    const int32_t bodyY = playerPixelY() + bodyTop - 12;
+    // Whether the player's body touches the spot of a cell. A spot's box is
+    // pickupHeight wide and pickupWidth high, as the game has always measured it.
+    auto touchesSpot = [this](int32_t column, int32_t row) {
+        return boxesOverlap(playerPixelX() - bodyLeft, playerPixelY() + bodyTop - 12, bodyWidth, bodyHeight,
+                            column * cellWidth, row * cellHeight, pickupHeight, pickupWidth);
+    };
 
-    // The story spot of the opening levels. Its box is pickupHeight wide and
-    // pickupWidth high, as the game has always measured it.
-    if (storySpotColumn != -1 &&
-        boxesOverlap(bodyX, bodyY, bodyWidth, bodyHeight, storySpotColumn * cellWidth, storySpotRow * cellHeight,
-                     pickupHeight, pickupWidth)) {
+    // The story spot of the opening levels.
+    if (storySpotColumn != -1 && touchesSpot(storySpotColumn, storySpotRow)) {
         storySpotColumn = -1;
         storySpotRow = -1;
         storySpotArmed = false;
@@ -230,9 +231,7 @@ void Game::worldStep() {
     updateCamera();
 
     // The hidden collectible of the level.
-    if (secretColumn != -1 &&
-        boxesOverlap(playerPixelX() - bodyLeft, playerPixelY() + bodyTop - 12, bodyWidth, bodyHeight,
-                     secretColumn * cellWidth, secretRow * cellHeight, pickupHeight, pickupWidth)) {
+    if (secretColumn != -1 && touchesSpot(secretColumn, secretRow)) {
         secretItems &= ~(1 << currentLevel);
         secretColumn = -1;
         secretRow = -1;

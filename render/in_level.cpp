@@ -46,14 +46,17 @@ void Game::paintChallengeBar(Graphics& g) {
     setFont(redFont);
     // Deliberate: the counter is arenaCount, the arena's live enemies
     // counted by the world step.
-    drawString(g, String::valueOf(arenaCount) + getText(332), screenCentreX, 302, TOP | HCENTER);
+    if (arenaCount != lastArenaShown || arenaText.isNull()) {
+        lastArenaShown = arenaCount;
+        arenaText = String::valueOf(arenaCount) + getText(332);
+    }
+    drawString(g, arenaText, screenCentreX, 302, TOP | HCENTER);
 }
 
 void Game::paintStatusBar(Graphics& g) {
     const int32_t d = (screenWidth - 240) / 2;
     g.translate(d, 0);
     setFont(whiteFont);
-    g.setClip(0, 0, canvasWidth, canvasHeight);
     g.setClip(-d, 0, screenWidth, 21);
     g.setColor(0xFF000000);
     g.fillRect(-d, 0, screenWidth, 21);

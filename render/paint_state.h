@@ -1,5 +1,5 @@
 // The paint side's own fields: the layout of the previous frame, the status
-// bar's cached number texts, and what the loading sequence measured for it.
+// bar's and the challenge bar's cached texts, and what the loading sequence measured for it.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,8 @@ struct PaintState {
     // the number equals the cached 0; otherwise the bar would read "null".
     String ammoText;
     String boltsText;
+    int32_t lastArenaShown = 0;
+    String arenaText;  // the challenge bar's counter and its label
     bool grappleCoolingDown = false;  // set by the player code; shows the grapple icon
     int32_t lineHeight = 0;           // font height of the game's font
 };

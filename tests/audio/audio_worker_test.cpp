@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <future>
@@ -11,6 +10,7 @@
 
 #include "audio/audio_log.h"
 #include "audio/player.h"
+#include "audio_log_text.h"
 #include "fake_audio_device.h"
 #include "runtime/file_io.h"
 #include "support/temp_dir.h"
@@ -22,12 +22,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using test::FakeAudioDevice;
-
-// audio.log is a text file: CR LF on Windows.
-std::string withoutCr(std::string s) {
-    s.erase(std::remove(s.begin(), s.end(), '\r'), s.end());
-    return s;
-}
 
 bool isDateHeader(const std::string& line) {
     const std::string pattern = "---- dddd-dd-dd dd:dd:dd";
@@ -52,7 +46,7 @@ struct WorkerFixture : ::testing::Test {
     }
     std::shared_ptr<Player> midi() { return player(u"audio/midi", midiBytes()); }
     std::string tempFile(int n) const { return dir.path() + "/tn_music_4242_" + std::to_string(n) + ".mid"; }
-    std::string logText() const { return withoutCr(test::readBytes(log.path())); }
+    std::string logText() const { return test::audioLogText(log); }
     // Keeps the worker busy until the returned promise is set.
     std::promise<void> blockWorker() {
         std::promise<void> gate;
@@ -214,7 +208,7 @@ TEST(AudioLogTest, HeaderOnceThenOneLinePerEntry) {
     AudioLog log(dir.file("tbx-tn-port"));  // the folder is created on the first entry
     log.append("first");
     log.error("mci open failed", -5);
-    std::string text = withoutCr(test::readBytes(log.path()));
+    std::string text = test::audioLogText(log);
     size_t eol = text.find('\n');
     ASSERT_NE(eol, std::string::npos);
     EXPECT_TRUE(isDateHeader(text.substr(0, eol))) << text;

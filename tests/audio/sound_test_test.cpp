@@ -3,9 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "audio/audio_log.h"
+#include "audio_log_text.h"
 #include "fake_audio_device.h"
 #include "runtime/file_io.h"
 #include "support/temp_dir.h"
@@ -17,11 +16,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using test::FakeAudioDevice;
-
-std::string withoutCr(std::string s) {
-    s.erase(std::remove(s.begin(), s.end(), '\r'), s.end());
-    return s;
-}
 
 struct SoundTestFixture : ::testing::Test {
     test::TempDir dir;
@@ -38,7 +32,7 @@ struct SoundTestFixture : ::testing::Test {
     std::string run() { return runSoundTest(data, device, log, "LOG"); }
     // The log after its date header.
     std::vector<std::string> logLines() {
-        std::string text = withoutCr(test::readBytes(log.path()));
+        std::string text = test::audioLogText(log);
         std::vector<std::string> lines;
         size_t start = 0;
         for (size_t eol; (eol = text.find('\n', start)) != std::string::npos; start = eol + 1) {
