@@ -12,6 +12,7 @@
 #include "runtime/file_io.h"
 #include "runtime/folders.h"
 #include "support/temp_dir.h"
+#include "support/test_engine.h"
 #include "tools/pack_writer/pack_writer.h"
 #include "support/wav_bytes.h"
 
@@ -21,12 +22,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using test::FakeAudioDevice;
-
-struct TestEngine : Engine {
-    TestEngine() : Engine(nullptr) {}
-    void paint(Graphics&) override {}
-    void update() override {}
-};
+using test::TestEngine;
 
 constexpr int32_t kMidiId = 2098;     // pack 2, index 50: type byte 0
 constexpr int32_t kOneSecond = 2099;  // a 1-second WAV

@@ -12,6 +12,7 @@
 #include "runtime/folders.h"
 #include "runtime/graphics.h"
 #include "support/temp_dir.h"
+#include "support/test_engine.h"
 #include "tools/gen_data/data_set.h"
 #include "tools/pack_tool/pack_tool.h"
 
@@ -19,12 +20,7 @@ namespace tn {
 namespace {
 
 const std::string kDemo = TN_DEMO_DATA_DIR;
-
-struct TestEngine : Engine {
-    TestEngine() : Engine(nullptr) {}
-    void paint(Graphics&) override {}
-    void update() override {}
-};
+using test::TestEngine;
 
 // One engine over the demo data for the whole suite.
 class DemoData : public ::testing::Test {
