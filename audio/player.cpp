@@ -7,15 +7,24 @@ namespace tn {
 
 String contentTypeFor(int32_t typeByte) {
     switch (typeByte) {
-        case 1: return u"audio/x-wav";
-        case 2: return u"audio/mpeg";
-        case 3: return u"audio/amr";
-        case 8: return u"audio/x-tone-seq";
-        case 9: return u"audio/imelody";
-        case 14: return u"video/3gp";
-        case 17: return u"video/h264";
-        case 19: return u"video/mpeg4";
-        default: return u"audio/midi";
+        case 1:
+            return u"audio/x-wav";
+        case 2:
+            return u"audio/mpeg";
+        case 3:
+            return u"audio/amr";
+        case 8:
+            return u"audio/x-tone-seq";
+        case 9:
+            return u"audio/imelody";
+        case 14:
+            return u"video/3gp";
+        case 17:
+            return u"video/h264";
+        case 19:
+            return u"video/mpeg4";
+        default:
+            return u"audio/midi";
     }
 }
 

@@ -24,8 +24,7 @@ public:
 
     // Jobs hold the Player, so it is always owned by a shared_ptr. A null
     // worker stands for the process's, started by the first job.
-    static std::shared_ptr<Player> create(Arr<int8_t> data, String contentType, AudioWorker* worker,
-                                          MillisClock clock);
+    static std::shared_ptr<Player> create(Arr<int8_t> data, String contentType, AudioWorker* worker, MillisClock clock);
 
     Arr<int8_t> data;
     String contentType;

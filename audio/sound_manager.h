@@ -52,7 +52,7 @@ public:
 private:
     void stopCurrent();
 
-    Engine* game_;  // not owned
+    Engine* game_;         // not owned
     AudioWorker* worker_;  // null: the process's
     MillisClock clock_;
 };

@@ -91,7 +91,8 @@ std::string runSoundTest(const std::string& dataFolder, AudioDevice& device, Aud
     }
 
     if (midiDevices == 0) {
-        log.append("note: no MIDI output device -- the music needs one (on Linux/Wine: install FluidSynth or TiMidity)");
+        log.append(
+            "note: no MIDI output device -- the music needs one (on Linux/Wine: install FluidSynth or TiMidity)");
     }
     std::string status = musicStarted ? "started" : midiDevices == 0 ? "no MIDI device" : "failed";
     return "Sound effects: " + std::to_string(played) + " of " + std::to_string(wavCues) +

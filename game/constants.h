@@ -55,7 +55,7 @@ inline constexpr int32_t Right = 0x20;
 inline constexpr int32_t Down = 0x40;
 inline constexpr int32_t Select = 0x100;
 inline constexpr int32_t Star = 0x400;
-inline constexpr int32_t Back11 = 0x8000;  // code -11
+inline constexpr int32_t Back11 = 0x8000;   // code -11
 inline constexpr int32_t Digit0 = 0x10000;  // digit d is Digit0 << d
 inline constexpr int32_t LeftSoft = 0x8000000;
 inline constexpr int32_t RightSoft = 0x20000000;
@@ -78,7 +78,7 @@ inline constexpr int32_t cellWidth = 57;
 inline constexpr int32_t cellHeight = 38;
 inline constexpr int32_t roomColumns = 28;
 inline constexpr int32_t roomRows = 18;
-inline constexpr int32_t rowHeight88 = 9728;  // 38 * 256
+inline constexpr int32_t rowHeight88 = 9728;     // 38 * 256
 inline constexpr int32_t columnWidth88 = 14592;  // 57 * 256
 inline constexpr int32_t stepMillis = 40;
 

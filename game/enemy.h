@@ -14,8 +14,8 @@ public:
     int32_t type = -1;  // 0..7, -1 empty
     int32_t spriteSet = 0;
     int32_t row = 0;
-    int32_t x = 0;  // 8.8, centre
-    int32_t y = 0;  // 8.8, feet
+    int32_t x = 0;   // 8.8, centre
+    int32_t y = 0;   // 8.8, feet
     int32_t vy = 0;  // positive downwards
     int32_t vx = 0;
     int32_t column = 0;
@@ -23,7 +23,7 @@ public:
     int32_t probeRow = 0;
     int32_t frameHint = 0;
     int32_t hitPoints = 0;
-    int32_t slot = 0;  // own slot number, also its animation slot
+    int32_t slot = 0;    // own slot number, also its animation slot
     int32_t action = 0;  // 0 idle, 1 walking, 2 jumping, 3 attacking, 4 stunned, 5 dying
     int32_t animState = 0;
     int32_t knockSteps = 0;

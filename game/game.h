@@ -70,8 +70,8 @@ public:
     std::unique_ptr<SoundManager> soundManager;  // created by loading step 15
     int32_t endingFrame = 0;
     int32_t endingTimer = 0;
-    int32_t boltMultiplier = 1;  // 1..10
-    Arr<Enemy*> enemies;          // enemySlotCount slots
+    int32_t boltMultiplier = 1;    // 1..10
+    Arr<Enemy*> enemies;           // enemySlotCount slots
     Arr<Projectile*> playerShots;  // 10
     Arr<Projectile*> enemyShots;   // 10
     int32_t loadedTileset = 3;     // 3: none, forces a rebuild
@@ -138,8 +138,8 @@ public:
     int32_t arenaCount = 0;       // live enemies of the challenge arena, counted each world step
     bool pausedBySystem = false;
     // Created by loading step 16.
-    Arr<int32_t> roomEnemiesLeft;   // 12
-    Arr<int8_t> roomFlags;          // 12
+    Arr<int32_t> roomEnemiesLeft;     // 12
+    Arr<int8_t> roomFlags;            // 12
     Arr<Arr<Arr<int8_t>>> rowTables;  // six 2 x 10 tables, stored in the save record
     GameRandom random;
 

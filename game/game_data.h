@@ -16,12 +16,11 @@ struct Sprite;
 struct GameData {
     // The 28 tables of the main data file, in the order the file holds them.
     std::array<Arr<int8_t>*, 28> dataFileTables() {
-        return {&variantHitPoints, &variantDamage,     &variantBolts,     &variantBurst,  &typeCooldown,
-                &shotDamage,       &shotHalfWidth,     &shotHalfHeight,   &shotSpeed,     &mapUp,
-                &mapDown,          &mapLeft,           &mapRight,         &weaponNext,    &weaponPrevious,
-                &secretTotals,     &messagePageCounts, &portraitIndex,    &nodeLevel,     &nodeRoom,
-                &roadUnlockBits,   &roadCounts,        &messageTimeBonus, &multiTapTable, &ringOffsets,
-                &variantsLow,      &variantsHigh,      &fireDelay};
+        return {&variantHitPoints, &variantDamage,  &variantBolts,   &variantBurst, &typeCooldown,      &shotDamage,
+                &shotHalfWidth,    &shotHalfHeight, &shotSpeed,      &mapUp,        &mapDown,           &mapLeft,
+                &mapRight,         &weaponNext,     &weaponPrevious, &secretTotals, &messagePageCounts, &portraitIndex,
+                &nodeLevel,        &nodeRoom,       &roadUnlockBits, &roadCounts,   &messageTimeBonus,  &multiTapTable,
+                &ringOffsets,      &variantsLow,    &variantsHigh,   &fireDelay};
     }
 
     // Main data file (resource 1034), in file order.
@@ -66,27 +65,27 @@ struct GameData {
     Arr<int8_t> enemyData;
 
     // Sprite tables.
-    Arr<Sprite*> playerFrames;       // 1049; its last sprite is the held weapon
-    Arr<Sprite*> weaponFrames;       // 1052
-    Arr<Sprite*> itemFrames;         // 1041
-    Arr<Sprite*> crateFrames;        // 1042
-    Arr<Arr<Sprite*>> enemyFrames;   // by enemy type
-    Arr<Sprite*> ringFrames;         // 1058, weapon quick-select ring
-    Arr<Sprite*> backgroundFrames;   // 1036, frame background pieces
-    Arr<Sprite*> panelFrames;        // 1051, panel border
-    Arr<Sprite*> decorFrames;        // 1046
-    Arr<Sprite*> highlightFrames;    // 1056
-    Arr<Sprite*> captionFrames;      // 1055
-    Arr<Sprite*> effectFrames;       // 1044, explosions and sparks
-    Arr<Sprite*> shotFrames;         // 1048
-    Arr<Sprite*> platformFrames;     // 1047
-    Arr<Sprite*> shipFrames;         // 1050
-    Arr<Sprite*> mapNodeFrames;      // 1045
-    Arr<Sprite*> gateFrames;         // 1043
-    Arr<Sprite*> promptFrames;       // 1039, the action prompt
-    Arr<Sprite*> whiteFont;          // 1040 as stored
-    Arr<Sprite*> redFont;            // 1040 with the palette of 1095
-    Arr<Sprite*> blackFont;          // 1040 with the palette of 1094
+    Arr<Sprite*> playerFrames;      // 1049; its last sprite is the held weapon
+    Arr<Sprite*> weaponFrames;      // 1052
+    Arr<Sprite*> itemFrames;        // 1041
+    Arr<Sprite*> crateFrames;       // 1042
+    Arr<Arr<Sprite*>> enemyFrames;  // by enemy type
+    Arr<Sprite*> ringFrames;        // 1058, weapon quick-select ring
+    Arr<Sprite*> backgroundFrames;  // 1036, frame background pieces
+    Arr<Sprite*> panelFrames;       // 1051, panel border
+    Arr<Sprite*> decorFrames;       // 1046
+    Arr<Sprite*> highlightFrames;   // 1056
+    Arr<Sprite*> captionFrames;     // 1055
+    Arr<Sprite*> effectFrames;      // 1044, explosions and sparks
+    Arr<Sprite*> shotFrames;        // 1048
+    Arr<Sprite*> platformFrames;    // 1047
+    Arr<Sprite*> shipFrames;        // 1050
+    Arr<Sprite*> mapNodeFrames;     // 1045
+    Arr<Sprite*> gateFrames;        // 1043
+    Arr<Sprite*> promptFrames;      // 1039, the action prompt
+    Arr<Sprite*> whiteFont;         // 1040 as stored
+    Arr<Sprite*> redFont;           // 1040 with the palette of 1095
+    Arr<Sprite*> blackFont;         // 1040 with the palette of 1094
 
     // Images (owned by the engine's cache).
     const Image* portraitImage = nullptr;   // 1089
@@ -96,11 +95,11 @@ struct GameData {
     const Image* iconStrip = nullptr;       // 1088: 12 icons stacked vertically
     const Image* lockImage = nullptr;       // 2090
 
-    int32_t pickupWidth = 0;   // size of item sprite 7
+    int32_t pickupWidth = 0;  // size of item sprite 7
     int32_t pickupHeight = 0;
-    int32_t crateWidth = 0;    // size of crate sprite 0
+    int32_t crateWidth = 0;  // size of crate sprite 0
     int32_t crateHeight = 0;
-    int32_t switchThird = 0;   // a third of item sprite 5's width
+    int32_t switchThird = 0;  // a third of item sprite 5's width
 };
 
 }  // namespace tn

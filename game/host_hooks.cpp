@@ -1,6 +1,5 @@
 #include "game/host_hooks.h"
 
-
 namespace tn {
 
 void GameHostHooks::jumpToLevel(int32_t level, int32_t room) {
@@ -22,8 +21,7 @@ bool GameHostHooks::enemyAt(int32_t slot, EnemyView& out) {
     return true;
 }
 
-bool GameHostHooks::snapshotEnemy(int32_t slot, SnapshotEnemy& previous, SnapshotEnemy& current,
-                                  SnapshotEnemy& drawn) {
+bool GameHostHooks::snapshotEnemy(int32_t slot, SnapshotEnemy& previous, SnapshotEnemy& current, SnapshotEnemy& drawn) {
     const int32_t e = snapshot::entryOf(snapshot::enemies + slot);
     auto read = [e](const Arr<int32_t>& s, SnapshotEnemy& out) {
         if (e < 0 || e + 2 >= s.length) return false;

@@ -11,9 +11,9 @@ namespace tn {
 void fillKeyCodes() {
     int8_t* codes = Engine::keyCodes;
     std::fill(codes, codes + std::size(Engine::keyCodes), int8_t{0});
-    codes[1] = -1;   // up
-    codes[2] = -3;   // left
-    codes[3] = 35;   // "#"
+    codes[1] = -1;  // up
+    codes[2] = -3;  // left
+    codes[3] = 35;  // "#"
     codes[4] = -8;
     codes[5] = -4;   // right
     codes[6] = -2;   // down
@@ -54,18 +54,9 @@ constexpr KeyTest menuTests[] = {
 
 // In stepKey order: the first match is taken.
 constexpr KeyTest stepTests[] = {
-    {keymask::Fire, 8},
-    {keymask::Right, 5},
-    {keymask::Left, 2},
-    {keybit::Up | keybit::digit(2), 1},
-    {keymask::Down, 6},
-    {keybit::digit(7), 55},
-    {keybit::digit(9), 57},
-    {keybit::digit(0), 48},
-    {keybit::Star, 42},
-    {keybit::Pound, 35},
-    {keybit::LeftSoft, 27},
-    {keybit::RightSoft, 29},
+    {keymask::Fire, 8}, {keymask::Right, 5},    {keymask::Left, 2},     {keybit::Up | keybit::digit(2), 1},
+    {keymask::Down, 6}, {keybit::digit(7), 55}, {keybit::digit(9), 57}, {keybit::digit(0), 48},
+    {keybit::Star, 42}, {keybit::Pound, 35},    {keybit::LeftSoft, 27}, {keybit::RightSoft, 29},
 };
 
 }  // namespace

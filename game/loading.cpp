@@ -21,134 +21,134 @@ void Game::readGameData() {
 
 void Game::loadingStep() {
     switch (loadStep) {
-    case 0: {
-        playerFrames = loadSpriteTable(1049);
-        loadAnimationSet(playerAnimationSet);
-        startAnimation(playerSpriteSlot, playerAnimationSet, 0);
-        Arr<int32_t> bounds(4);
-        frameBounds(playerFrames, playerSpriteSlot, 0, 0, 0, bounds);
-        actorHeight = bounds.at(1) + bounds.at(3);
-        menuPage = 0;
-        break;
-    }
-    case 1:
-        if (currentTimeMillis() - loadStartTime > 500) loadWasSlow = true;
-        break;
-    case 2:
-        ringFrames = loadSpriteTable(1058);
-        backgroundFrames = loadSpriteTable(1036);
-        break;
-    case 3:
-        enemyFrames = Arr<Arr<Sprite*>>(8);
-        enemyFrames.at(2) = loadSpriteTable(1053);
-        loadAnimationSet(1029);
-        portraitImage = createImage(1089);
-        break;
-    case 4:
-        enemyFrames.at(1) = loadSpriteTable(1037);
-        loadAnimationSet(1024);
-        break;
-    case 5:
-        enemyFrames.at(3) = loadSpriteTable(1057);
-        whiteFont = loadSpriteTable(1040);
-        redFont = loadSpriteTable(1040, getResourceBytes(1095));
-        blackFont = loadSpriteTable(1040, getResourceBytes(1094));
-        setFont(redFont);
-        break;
-    case 6:
-        enemyFrames.at(4) = loadSpriteTable(1054);
-        loadAnimationSet(1030);
-        panelFrames = loadSpriteTable(1051);
-        titleLogo = createImage(1084);
-        break;
-    case 7:
-        enemyFrames.at(0) = loadSpriteTable(1038);
-        loadAnimationSet(1025);
-        break;
-    case 8:
-        decorFrames = loadSpriteTable(1046);
-        statusBarImage = createImage(1087);
-        highlightFrames = loadSpriteTable(1056);
-        captionFrames = loadSpriteTable(1055);
-        mapInfoImage = createImage(1082);
-        break;
-    case 9:
-        weaponFrames = loadSpriteTable(1052);
-        effectFrames = loadSpriteTable(1044);
-        loadAnimationSet(1027);
-        break;
-    case 10:
-        itemFrames = loadSpriteTable(1041);
-        switchThird = itemFrames.at(5)->width / 3;  // needs 6 frames
-        shotFrames = loadSpriteTable(1048);
-        platformFrames = loadSpriteTable(1047);
-        shipFrames = loadSpriteTable(1050);
-        mapNodeFrames = loadSpriteTable(1045);
-        break;
-    case 11:
-        random.seed(currentTimeMillis());
-        pickupWidth = itemFrames.at(7)->width;  // needs 8 frames
-        pickupHeight = itemFrames.at(7)->height;
-        iconStrip = createImage(1088);
-        gateFrames = loadSpriteTable(1043);
-        crateFrames = loadSpriteTable(1042);
-        crateWidth = crateFrames.at(0)->width;
-        crateHeight = crateFrames.at(0)->height;
-        break;
-    case 12:
-        loadAnimationSet(1031);
-        loadAnimationSet(1032);
-        loadAnimationSet(1033);
-        loadAnimationSet(1026);
-        promptFrames = loadSpriteTable(1039);
-        startAnimation(enemySlotCount, 1026, 0);
-        enemyFrames.at(7) = loadSpriteTable(1059);
-        enemyFrames.at(5) = loadSpriteTable(1060);
-        enemyFrames.at(6) = loadSpriteTable(1061);
-        lineHeight = fontHeight();
-        break;
-    case 13:
-        loadTextTable(2098);
-        lockImage = createImage(2090);
-        totalScore = 0;
-        cameraMinX = screenWidth - 1596;
-        cameraMinY = -364;
-        break;
-    case 14:
-        roomLinks = Arr<int8_t>(48);
-        roomMaps = Arr<int8_t>(12);
-        mapColumns = newArr2D<int8_t>(336, roomRows);
-        floorMask = Arr<int32_t>(roomColumns);
-        cellMap = newArr2D<int8_t>(roomColumns, roomRows);
-        break;
-    case 15: {
-        Arr<Enemy*> slots(enemySlotCount);
-        for (int32_t s = enemySlotCount - 1; s >= 0; --s) {
-            enemyStore_.push_back(std::make_unique<Enemy>(s));
-            slots.at(s) = enemyStore_.back().get();
+        case 0: {
+            playerFrames = loadSpriteTable(1049);
+            loadAnimationSet(playerAnimationSet);
+            startAnimation(playerSpriteSlot, playerAnimationSet, 0);
+            Arr<int32_t> bounds(4);
+            frameBounds(playerFrames, playerSpriteSlot, 0, 0, 0, bounds);
+            actorHeight = bounds.at(1) + bounds.at(3);
+            menuPage = 0;
+            break;
         }
-        enemies = slots;
-        readEnemyBoxFile();
-        Arr<Projectile*> mine(10);
-        Arr<Projectile*> theirs(10);
-        for (int32_t i = 9; i >= 0; --i) {
-            projectileStore_.push_back(std::make_unique<Projectile>());
-            mine.at(i) = projectileStore_.back().get();
-            projectileStore_.push_back(std::make_unique<Projectile>());
-            theirs.at(i) = projectileStore_.back().get();
+        case 1:
+            if (currentTimeMillis() - loadStartTime > 500) loadWasSlow = true;
+            break;
+        case 2:
+            ringFrames = loadSpriteTable(1058);
+            backgroundFrames = loadSpriteTable(1036);
+            break;
+        case 3:
+            enemyFrames = Arr<Arr<Sprite*>>(8);
+            enemyFrames.at(2) = loadSpriteTable(1053);
+            loadAnimationSet(1029);
+            portraitImage = createImage(1089);
+            break;
+        case 4:
+            enemyFrames.at(1) = loadSpriteTable(1037);
+            loadAnimationSet(1024);
+            break;
+        case 5:
+            enemyFrames.at(3) = loadSpriteTable(1057);
+            whiteFont = loadSpriteTable(1040);
+            redFont = loadSpriteTable(1040, getResourceBytes(1095));
+            blackFont = loadSpriteTable(1040, getResourceBytes(1094));
+            setFont(redFont);
+            break;
+        case 6:
+            enemyFrames.at(4) = loadSpriteTable(1054);
+            loadAnimationSet(1030);
+            panelFrames = loadSpriteTable(1051);
+            titleLogo = createImage(1084);
+            break;
+        case 7:
+            enemyFrames.at(0) = loadSpriteTable(1038);
+            loadAnimationSet(1025);
+            break;
+        case 8:
+            decorFrames = loadSpriteTable(1046);
+            statusBarImage = createImage(1087);
+            highlightFrames = loadSpriteTable(1056);
+            captionFrames = loadSpriteTable(1055);
+            mapInfoImage = createImage(1082);
+            break;
+        case 9:
+            weaponFrames = loadSpriteTable(1052);
+            effectFrames = loadSpriteTable(1044);
+            loadAnimationSet(1027);
+            break;
+        case 10:
+            itemFrames = loadSpriteTable(1041);
+            switchThird = itemFrames.at(5)->width / 3;  // needs 6 frames
+            shotFrames = loadSpriteTable(1048);
+            platformFrames = loadSpriteTable(1047);
+            shipFrames = loadSpriteTable(1050);
+            mapNodeFrames = loadSpriteTable(1045);
+            break;
+        case 11:
+            random.seed(currentTimeMillis());
+            pickupWidth = itemFrames.at(7)->width;  // needs 8 frames
+            pickupHeight = itemFrames.at(7)->height;
+            iconStrip = createImage(1088);
+            gateFrames = loadSpriteTable(1043);
+            crateFrames = loadSpriteTable(1042);
+            crateWidth = crateFrames.at(0)->width;
+            crateHeight = crateFrames.at(0)->height;
+            break;
+        case 12:
+            loadAnimationSet(1031);
+            loadAnimationSet(1032);
+            loadAnimationSet(1033);
+            loadAnimationSet(1026);
+            promptFrames = loadSpriteTable(1039);
+            startAnimation(enemySlotCount, 1026, 0);
+            enemyFrames.at(7) = loadSpriteTable(1059);
+            enemyFrames.at(5) = loadSpriteTable(1060);
+            enemyFrames.at(6) = loadSpriteTable(1061);
+            lineHeight = fontHeight();
+            break;
+        case 13:
+            loadTextTable(2098);
+            lockImage = createImage(2090);
+            totalScore = 0;
+            cameraMinX = screenWidth - 1596;
+            cameraMinY = -364;
+            break;
+        case 14:
+            roomLinks = Arr<int8_t>(48);
+            roomMaps = Arr<int8_t>(12);
+            mapColumns = newArr2D<int8_t>(336, roomRows);
+            floorMask = Arr<int32_t>(roomColumns);
+            cellMap = newArr2D<int8_t>(roomColumns, roomRows);
+            break;
+        case 15: {
+            Arr<Enemy*> slots(enemySlotCount);
+            for (int32_t s = enemySlotCount - 1; s >= 0; --s) {
+                enemyStore_.push_back(std::make_unique<Enemy>(s));
+                slots.at(s) = enemyStore_.back().get();
+            }
+            enemies = slots;
+            readEnemyBoxFile();
+            Arr<Projectile*> mine(10);
+            Arr<Projectile*> theirs(10);
+            for (int32_t i = 9; i >= 0; --i) {
+                projectileStore_.push_back(std::make_unique<Projectile>());
+                mine.at(i) = projectileStore_.back().get();
+                projectileStore_.push_back(std::make_unique<Projectile>());
+                theirs.at(i) = projectileStore_.back().get();
+            }
+            playerShots = mine;
+            enemyShots = theirs;
+            createSoundManager();
+            break;
         }
-        playerShots = mine;
-        enemyShots = theirs;
-        createSoundManager();
-        break;
-    }
-    case 16:
-        createRoomObjects();
-        createPlayerArrays();
-        readMapLayout();
-        break;
-    default:
-        break;
+        case 16:
+            createRoomObjects();
+            createPlayerArrays();
+            readMapLayout();
+            break;
+        default:
+            break;
     }
     loadStep += 1;
 }

@@ -33,11 +33,23 @@ void PloverMIDlet::destroyApp(bool unconditional) {
     Game& g = *game_;
     bool savable = false;
     switch (g.gameState) {
-    case 0: case 1: case 2: case 3: case 4: case 8: case 11: case 12: case 13: case 14: case 15: case 18: case 19:
-        savable = true;
-        break;
-    default:
-        break;
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 8:
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+        case 18:
+        case 19:
+            savable = true;
+            break;
+        default:
+            break;
     }
     if (savable && g.currentLevel != 0 && g.saveSlot >= 0 && g.saveSlot <= 2 && g.destinations != 0) {
         buildSaveRecord(g);

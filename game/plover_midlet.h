@@ -28,7 +28,7 @@ public:
     static Arr<int8_t> slotBuffer;  // the save record being read or written
     static Arr<int8_t> progressRecord;
     static bool progressLoaded;
-    static Arr<int8_t> slotUsed;      // byte 0 of each slot's record
+    static Arr<int8_t> slotUsed;       // byte 0 of each slot's record
     static Arr<int32_t> slotPlayTime;  // the playTime stored in each slot
 
     static constexpr int32_t saveRecordSize = 218;

@@ -14,7 +14,7 @@ public:
     // marker says; with 0 no explosion or spark would ever get a slot.
     int32_t effectSlot = -1;
     int32_t type = -1;  // 0..30, -1 free
-    int32_t x = 0;  // 8.8
+    int32_t x = 0;      // 8.8
     int32_t y = 0;
     int32_t trailX1 = 0;
     int32_t trailY1 = 0;

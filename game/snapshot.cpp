@@ -5,8 +5,8 @@
 namespace tn {
 
 bool Game::captureSnapshot(const Arr<int32_t>& into) {
-    if (enemies.isNull() || playerShots.isNull() || enemyShots.isNull() || platformKind.isNull() ||
-        pickupX.isNull() || crateKind.isNull() || crateDrop.isNull()) {
+    if (enemies.isNull() || playerShots.isNull() || enemyShots.isNull() || platformKind.isNull() || pickupX.isNull() ||
+        crateKind.isNull() || crateDrop.isNull()) {
         return false;
     }
     into.at(0) = cameraX;

@@ -16,16 +16,16 @@ struct LevelState {
     int32_t levelTileset = 0;
     int32_t levelStartRoom = 0;
     int32_t previousStartRoom = 0;
-    Arr<int8_t> roomLinks;          // 48: per room up, down, right, left; -1 none
-    Arr<int8_t> roomMaps;           // 12: map number of each room
-    Arr<Arr<int8_t>> mapColumns;    // 336 x 18: map m, column c at m * 28 + c
-    Arr<int32_t> floorMask;         // 28: bit r of entry c set for a floor cell
+    Arr<int8_t> roomLinks;        // 48: per room up, down, right, left; -1 none
+    Arr<int8_t> roomMaps;         // 12: map number of each room
+    Arr<Arr<int8_t>> mapColumns;  // 336 x 18: map m, column c at m * 28 + c
+    Arr<int32_t> floorMask;       // 28: bit r of entry c set for a floor cell
     int32_t checkpointRoom = 0;
     int32_t checkpointColumn = 0;
     int32_t checkpointRow = 0;
     int32_t checkpointCameraX = 0;
     int32_t checkpointCameraY = 0;
-    int32_t doorBits = -1;  // bit 0 also stands for the main switch not yet thrown
+    int32_t doorBits = -1;                 // bit 0 also stands for the main switch not yet thrown
     Arr<int32_t> switchMasks{-1, -1, -1};  // levels 1..5, 6..10, 11..15
     // Restore copies taken when a level starts.
     int32_t restoreDoorBits = -1;

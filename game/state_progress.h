@@ -13,8 +13,8 @@ struct ProgressState {
     int32_t messagePageStart = -1;  // character index of the screenful on show
     int32_t messageNextStart = -1;  // written by the message painter; -1 at the end
     bool messageFresh = true;
-    int32_t hintFlags = -1;   // triggers 0..19 not yet fired
-    int32_t hintFlags2 = -1;  // triggers 20..51 (bit n & 31)
+    int32_t hintFlags = -1;     // triggers 0..19 not yet fired
+    int32_t hintFlags2 = -1;    // triggers 20..51 (bit n & 31)
     int32_t destinations = -1;  // destinations (bits 0..20) and completed challenges (21 + n)
     int32_t newDestination = 0;
     int32_t restoreHintFlags = -1;

@@ -40,46 +40,46 @@ void Game::update() {
 
 void Game::updateLoading() {
     switch (gameState) {
-    case screen::LoadingStart:
-        gameState = screen::LoadingPicture0;
-        loadingTimer = 2000;
-        loadStartTime = currentTimeMillis();
-        loadingImage = createImage(loadingPictures.at(0));
-        loadStep = 0;
-        readGameData();
-        break;
-    case screen::LoadingPicture0:
-    case screen::LoadingPicture1:
-    case screen::LoadingPicture2:
-        repaintRequested = true;
-        loadingTimer -= frameMillis;
-        tickKeys();
-        if (pressedKeys != 0) loadingTimer = 0;
-        if (loadingTimer > 0 || loadStep <= 16) {
-            // One loading step per tick; a key only ends the picture's wait.
-            if (loadStep <= 16) loadingStep();
-        } else {
-            gameState += 1;
+        case screen::LoadingStart:
+            gameState = screen::LoadingPicture0;
             loadingTimer = 2000;
-            // The third picture is never loaded: the screen keeps the one drawn last.
-            if (gameState == screen::LoadingPicture1) loadingImage = createImage(loadingPictures.at(1));
-        }
-        break;
-    case screen::LoadingFinish:
-        repaintRequested = true;
-        gameState = screen::LoadingDone;
-        break;
-    case screen::LoadingDone:
-        gameState = screen::FrontEnd;
-        loadingDone = true;
-        resyncTiming();
-        openFrontScreen(1);
-        loadedTileset = 3;
-        playSound(3);
-        loadingImage = nullptr;
-        break;
-    default:
-        break;
+            loadStartTime = currentTimeMillis();
+            loadingImage = createImage(loadingPictures.at(0));
+            loadStep = 0;
+            readGameData();
+            break;
+        case screen::LoadingPicture0:
+        case screen::LoadingPicture1:
+        case screen::LoadingPicture2:
+            repaintRequested = true;
+            loadingTimer -= frameMillis;
+            tickKeys();
+            if (pressedKeys != 0) loadingTimer = 0;
+            if (loadingTimer > 0 || loadStep <= 16) {
+                // One loading step per tick; a key only ends the picture's wait.
+                if (loadStep <= 16) loadingStep();
+            } else {
+                gameState += 1;
+                loadingTimer = 2000;
+                // The third picture is never loaded: the screen keeps the one drawn last.
+                if (gameState == screen::LoadingPicture1) loadingImage = createImage(loadingPictures.at(1));
+            }
+            break;
+        case screen::LoadingFinish:
+            repaintRequested = true;
+            gameState = screen::LoadingDone;
+            break;
+        case screen::LoadingDone:
+            gameState = screen::FrontEnd;
+            loadingDone = true;
+            resyncTiming();
+            openFrontScreen(1);
+            loadedTileset = 3;
+            playSound(3);
+            loadingImage = nullptr;
+            break;
+        default:
+            break;
     }
 }
 
@@ -149,23 +149,23 @@ void Game::updateStepped() {
 
 void Game::stateKeys() {
     switch (gameState) {
-    case screen::Playing:
-        if (messageOpen) {
-            messageKeys(stepKey);
-        } else {
-            inLevelKeys(menuKey);
-        }
-        break;
-    case 16:
-    case screen::NewGameReady:
-    case 24:
-        break;  // these in-level states ignore keys
-    case screen::Results:
-        resultsKeys();
-        break;
-    default:
-        menuKeys();
-        break;
+        case screen::Playing:
+            if (messageOpen) {
+                messageKeys(stepKey);
+            } else {
+                inLevelKeys(menuKey);
+            }
+            break;
+        case 16:
+        case screen::NewGameReady:
+        case 24:
+            break;  // these in-level states ignore keys
+        case screen::Results:
+            resultsKeys();
+            break;
+        default:
+            menuKeys();
+            break;
     }
 }
 
@@ -303,28 +303,28 @@ void Game::placeTitleScene() {
 
 void Game::onEvent(int32_t code) {
     switch (code) {
-    case 1:
-        if (!(gameState == screen::FrontEnd && frontScreen == 15)) stopAllSounds();
-        if (isInLevelSet(gameState)) {
-            returnState = gameState;
-            gameState = screen::PauseMenu;
-            pausedBySystem = true;
-        }
-        jumpPhase = -1;
-        playerVY = 0;
-        moveIntent = 0;
-        heldIntent = 0;
-        resetKeys();
-        break;
-    case 2:
-        repaintRequested = true;
-        if (gameState == screen::FrontEnd) playSound(3);
-        break;
-    case 3:
-        releaseSounds();
-        break;
-    default:
-        break;
+        case 1:
+            if (!(gameState == screen::FrontEnd && frontScreen == 15)) stopAllSounds();
+            if (isInLevelSet(gameState)) {
+                returnState = gameState;
+                gameState = screen::PauseMenu;
+                pausedBySystem = true;
+            }
+            jumpPhase = -1;
+            playerVY = 0;
+            moveIntent = 0;
+            heldIntent = 0;
+            resetKeys();
+            break;
+        case 2:
+            repaintRequested = true;
+            if (gameState == screen::FrontEnd) playSound(3);
+            break;
+        case 3:
+            releaseSounds();
+            break;
+        default:
+            break;
     }
     Engine::onEvent(code);
 }

@@ -15,7 +15,7 @@ struct ScriptedPress {
 };
 
 struct LaunchOptions {
-    std::string dataFolder = ".";      // --data; "." runs the data-folder search
+    std::string dataFolder = ".";       // --data; "." runs the data-folder search
     std::string savesFolder = "saves";  // --saves; "saves" picks the per-user folder
     std::string dumpPath;               // --dump: headless run that ends with a BMP
     int32_t frameCount = 30;            // --frames
@@ -28,9 +28,9 @@ struct LaunchOptions {
     int32_t logicRate = 0;              // --hz, 0 = display.cfg decides
     int32_t startLevel = -1;            // --level L:R, -1 = off
     int32_t startRoom = 0;
-    uint32_t fuzzSeed = 0;              // --fuzz, 0 = off
+    uint32_t fuzzSeed = 0;               // --fuzz, 0 = off
     std::vector<ScriptedPress> presses;  // --press, in command-line order
-    int32_t clockMillis = -1;           // --clock: fixed clock for reproducible dump runs, -1 = off
+    int32_t clockMillis = -1;            // --clock: fixed clock for reproducible dump runs, -1 = off
 };
 
 // args[0] is the program path and is skipped. Never fails: unknown arguments

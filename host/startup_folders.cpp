@@ -18,8 +18,8 @@ std::string exeFolderOf(const std::string& programPath) {
 }
 
 std::string searchDataFolder(const std::string& exeFolder, const StartupEnvironment& env) {
-    static const char* const suffixes[] = {"", "/data", "/../data", "/../extracted", "/../../extracted",
-                                           "/../../../tinhollow/extracted"};
+    static const char* const suffixes[] = {
+        "", "/data", "/../data", "/../extracted", "/../../extracted", "/../../../tinhollow/extracted"};
     for (const char* suffix : suffixes) {
         std::string candidate = exeFolder + suffix;
         // Only RP1 is probed; the pack loader finds out about RP2 and RP3.

@@ -144,19 +144,39 @@ void Game::applySnapshot(const Arr<int32_t>& s) {
 void Game::paintState(Graphics& g) {
     g.setClip(0, 0, canvasWidth, canvasHeight);
     switch (gameState) {
-    case 1: case 2: case 3: case 4: case 5: case 7: case 8: case 10: case 11: case 12: case 13: case 14:
-    case 15: case 18: case 19: case 21: case 22: case 23:
-        paintMenuScreen(g);
-        break;
-    case 100: case 101: case 102: case 103: case 104:
-        paintLoadingScreen(g);
-        break;
-    case screen::FrontEnd:
-        paintFrontEnd(g);
-        break;
-    default:
-        paintInLevel(g);
-        break;
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 7:
+        case 8:
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+        case 18:
+        case 19:
+        case 21:
+        case 22:
+        case 23:
+            paintMenuScreen(g);
+            break;
+        case 100:
+        case 101:
+        case 102:
+        case 103:
+        case 104:
+            paintLoadingScreen(g);
+            break;
+        case screen::FrontEnd:
+            paintFrontEnd(g);
+            break;
+        default:
+            paintInLevel(g);
+            break;
     }
 }
 

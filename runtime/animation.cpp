@@ -197,8 +197,8 @@ bool AnimationTables::advanceAnimation(int32_t s, int32_t elapsed) {
     const int32_t o = sl.animStart;
     const int32_t count = animByte(o + 1);
     int32_t loopsLeft = sl.loopsLeft;
-    int32_t t = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint16_t>(sl.time)) +
-                                     static_cast<uint32_t>(elapsed));
+    int32_t t =
+        static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint16_t>(sl.time)) + static_cast<uint32_t>(elapsed));
     int32_t k = sl.keyFrame;
     int32_t shown = k;
     int32_t best = 0;

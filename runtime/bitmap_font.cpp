@@ -32,8 +32,8 @@ int32_t widthOf(const Arr<Sprite*>& font, CharAt charAt, int32_t start, int32_t 
 }
 
 template <class CharAt>
-void drawRun(const Arr<Sprite*>& font, Graphics& g, CharAt charAt, int32_t start, int32_t count, int32_t x,
-             int32_t y, int32_t anchor) {
+void drawRun(const Arr<Sprite*>& font, Graphics& g, CharAt charAt, int32_t start, int32_t count, int32_t x, int32_t y,
+             int32_t anchor) {
     const bool hasFont = !font.isNull();
     if ((anchor & BASELINE) != 0) {
         y -= hasFont ? spriteAt(font, 1).aux3 : kBaselineWithoutFont;
@@ -93,28 +93,28 @@ const Sprite* findGlyph(const Arr<Sprite*>& font, int32_t code) {
     return nullptr;
 }
 
-int32_t fontHeight(const Arr<Sprite*>& font) {
-    return font.isNull() ? kHeightWithoutFont : spriteAt(font, 0).aux3;
-}
+int32_t fontHeight(const Arr<Sprite*>& font) { return font.isNull() ? kHeightWithoutFont : spriteAt(font, 0).aux3; }
 
 int32_t charsWidth(const Arr<Sprite*>& font, const Arr<char16_t>& chars, int32_t start, int32_t count) {
-    return widthOf(font, [&](int32_t i) { return chars.at(i); }, start, count);
+    return widthOf(
+        font, [&](int32_t i) { return chars.at(i); }, start, count);
 }
 
 int32_t charsWidth(const Arr<Sprite*>& font, std::u16string_view text) {
-    return widthOf(font, [&](int32_t i) { return text[static_cast<size_t>(i)]; }, 0,
-                   static_cast<int32_t>(text.size()));
+    return widthOf(
+        font, [&](int32_t i) { return text[static_cast<size_t>(i)]; }, 0, static_cast<int32_t>(text.size()));
 }
 
 void drawChars(const Arr<Sprite*>& font, Graphics& g, const Arr<char16_t>& chars, int32_t start, int32_t count,
                int32_t x, int32_t y, int32_t anchor) {
-    drawRun(font, g, [&](int32_t i) { return chars.at(i); }, start, count, x, y, anchor);
+    drawRun(
+        font, g, [&](int32_t i) { return chars.at(i); }, start, count, x, y, anchor);
 }
 
-void drawChars(const Arr<Sprite*>& font, Graphics& g, std::u16string_view text, int32_t x, int32_t y,
-               int32_t anchor) {
-    drawRun(font, g, [&](int32_t i) { return text[static_cast<size_t>(i)]; }, 0, static_cast<int32_t>(text.size()),
-            x, y, anchor);
+void drawChars(const Arr<Sprite*>& font, Graphics& g, std::u16string_view text, int32_t x, int32_t y, int32_t anchor) {
+    drawRun(
+        font, g, [&](int32_t i) { return text[static_cast<size_t>(i)]; }, 0, static_cast<int32_t>(text.size()), x, y,
+        anchor);
 }
 
 }  // namespace tn

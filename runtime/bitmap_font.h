@@ -36,7 +36,6 @@ int32_t fontHeight(const Arr<Sprite*>& font);
 // HCENTER or RIGHT (else the left edge), y by BASELINE or BOTTOM (else the top).
 void drawChars(const Arr<Sprite*>& font, Graphics& g, const Arr<char16_t>& chars, int32_t start, int32_t count,
                int32_t x, int32_t y, int32_t anchor);
-void drawChars(const Arr<Sprite*>& font, Graphics& g, std::u16string_view text, int32_t x, int32_t y,
-               int32_t anchor);
+void drawChars(const Arr<Sprite*>& font, Graphics& g, std::u16string_view text, int32_t x, int32_t y, int32_t anchor);
 
 }  // namespace tn

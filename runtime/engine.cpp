@@ -28,18 +28,18 @@ Engine::~Engine() = default;
 
 void Engine::onEvent(int32_t code) {
     switch (code) {
-    case 0:
-    case 1:
-    case 2:
-        resetKeys();
-        resyncPending = true;
-        repaintRequested = true;
-        break;
-    case 3:
-        quitRequested = true;
-        break;
-    default:
-        break;
+        case 0:
+        case 1:
+        case 2:
+            resetKeys();
+            resyncPending = true;
+            repaintRequested = true;
+            break;
+        case 3:
+            quitRequested = true;
+            break;
+        default:
+            break;
     }
 }
 
@@ -99,9 +99,9 @@ void Engine::loadSettings() {
 }
 
 void Engine::saveSettings() {
-    writeRecord(settingsRecord, Arr<int8_t>{static_cast<int8_t>(soundEnabled ? 1 : 0),
-                                            static_cast<int8_t>(settingsFlag1 ? 1 : 0),
-                                            static_cast<int8_t>(settingsFlag2 ? 1 : 0)});
+    writeRecord(settingsRecord,
+                Arr<int8_t>{static_cast<int8_t>(soundEnabled ? 1 : 0), static_cast<int8_t>(settingsFlag1 ? 1 : 0),
+                            static_cast<int8_t>(settingsFlag2 ? 1 : 0)});
 }
 
 void Engine::setCanvasSize(int32_t width, int32_t height) {

@@ -217,9 +217,8 @@ void Graphics::fillTriangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int3
     int64_t cx = static_cast<int32_t>(x3 + translateX), cy = static_cast<int32_t>(y3 + translateY);
     int64_t area = (bx - ax) * (cy - ay) - (cx - ax) * (by - ay);
     if (area == 0) return;
-    const auto [i0, i1, j0, j1] =
-        clipped(*this, std::min({ax, bx, cx}), std::min({ay, by, cy}), std::max({ax, bx, cx}) + 1,
-                std::max({ay, by, cy}) + 1);
+    const auto [i0, i1, j0, j1] = clipped(*this, std::min({ax, bx, cx}), std::min({ay, by, cy}),
+                                          std::max({ax, bx, cx}) + 1, std::max({ay, by, cy}) + 1);
     if (i0 >= i1 || j0 >= j1) return;
     uint32_t fill = 0xFF000000u | (rgb & 0x00FFFFFFu);
     // Each edge value changes by a constant step from one column to the next.

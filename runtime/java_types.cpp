@@ -18,8 +18,7 @@ const std::u16string& nullText() {
 
 }  // namespace
 
-String::String(const char16_t* literal)
-    : text_(literal ? std::make_shared<const std::u16string>(literal) : nullptr) {}
+String::String(const char16_t* literal) : text_(literal ? std::make_shared<const std::u16string>(literal) : nullptr) {}
 
 String::String(std::u16string text) : text_(std::make_shared<const std::u16string>(std::move(text))) {}
 

@@ -44,8 +44,8 @@ void drawSprite(Graphics& g, const Sprite& sprite, int32_t x, int32_t y, int32_t
     drawSpriteWithOffset(g, sprite, x, y, flags, sprite.offsetX, sprite.offsetY);
 }
 
-void drawFrame(Graphics& g, AnimationTables& animations, const Arr<Sprite*>& table, int32_t slot, int32_t x,
-               int32_t y, int32_t flags) {
+void drawFrame(Graphics& g, AnimationTables& animations, const Arr<Sprite*>& table, int32_t slot, int32_t x, int32_t y,
+               int32_t flags) {
     const int32_t f = animations.currentFrameStart(slot);
     const int32_t parts = animations.frameByte(f);
     for (int32_t i = 0; i < parts; ++i) {

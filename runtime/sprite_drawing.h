@@ -18,8 +18,8 @@ void drawSprite(Graphics& g, const Sprite& sprite, int32_t x, int32_t y, int32_t
 // Draws the current frame of the slot with the table's sprites. Sprite
 // indices outside the table (any index of a null table) throw
 // "ArrayIndexOutOfBounds".
-void drawFrame(Graphics& g, AnimationTables& animations, const Arr<Sprite*>& table, int32_t slot, int32_t x,
-               int32_t y, int32_t flags);
+void drawFrame(Graphics& g, AnimationTables& animations, const Arr<Sprite*>& table, int32_t slot, int32_t x, int32_t y,
+               int32_t flags);
 
 // Bounding box (x, y, width, height) of the slot's current frame into the
 // first four elements of out.

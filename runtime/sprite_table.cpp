@@ -45,7 +45,8 @@ bool decodeSpriteTable(const uint8_t* data, int32_t size, SpriteTableData& out) 
     for (int32_t col = 0; col < kSpriteColumns; ++col) {
         int16_t* dst = out.values.data() + col;
         if (widths[col] == 2) {
-            for (int32_t r = 0; r < rows; ++r, p += 2) dst[r * kSpriteColumns] = static_cast<int16_t>((p[0] << 8) | p[1]);
+            for (int32_t r = 0; r < rows; ++r, p += 2)
+                dst[r * kSpriteColumns] = static_cast<int16_t>((p[0] << 8) | p[1]);
         } else if (widths[col] == 1) {
             const bool sign = columnSigned(col);
             for (int32_t r = 0; r < rows; ++r, ++p) {

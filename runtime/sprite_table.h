@@ -13,12 +13,21 @@ namespace tn {
 
 // Column order of the stored table.
 enum SpriteColumn : int32_t {
-    kColOffsetX, kColOffsetY, kColSrcX, kColSrcY, kColWidth, kColHeight,
-    kColAux0, kColAux1, kColAux2, kColAux3, kSpriteColumns
+    kColOffsetX,
+    kColOffsetY,
+    kColSrcX,
+    kColSrcY,
+    kColWidth,
+    kColHeight,
+    kColAux0,
+    kColAux1,
+    kColAux2,
+    kColAux3,
+    kSpriteColumns
 };
 
 struct SpriteTableData {
-    int32_t imageId = 0;          // unsigned 16-bit, resolved with the table's pack current
+    int32_t imageId = 0;  // unsigned 16-bit, resolved with the table's pack current
     int32_t rows = 0;
     std::vector<int16_t> values;  // rows * kSpriteColumns, row by row
 };

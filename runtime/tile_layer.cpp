@@ -70,10 +70,10 @@ void TileLayer::paint(Graphics& g) {
     // Keep the window inside the layer; the tiles still land where they would have.
     const int64_t layerW = int64_t{columns} * tileWidth;
     const int64_t layerH = int64_t{rows} * tileHeight;
-    const int32_t ox = scrollX >= 0 ? static_cast<int32_t>(std::max<int64_t>(0, int64_t{scrollX} + viewWidth - layerW))
-                                    : scrollX;
-    const int32_t oy = scrollY >= 0 ? static_cast<int32_t>(std::max<int64_t>(0, int64_t{scrollY} + viewHeight - layerH))
-                                    : scrollY;
+    const int32_t ox =
+        scrollX >= 0 ? static_cast<int32_t>(std::max<int64_t>(0, int64_t{scrollX} + viewWidth - layerW)) : scrollX;
+    const int32_t oy =
+        scrollY >= 0 ? static_cast<int32_t>(std::max<int64_t>(0, int64_t{scrollY} + viewHeight - layerH)) : scrollY;
     const int32_t savedScrollX = scrollX, savedScrollY = scrollY;
     const int32_t savedTx = g.translateX, savedTy = g.translateY;
     scrollX -= ox;

@@ -17,8 +17,8 @@ struct TileLayer {
     const Image* tileset = nullptr;
     std::vector<int32_t> tileSrcX;  // per static tile t at index t - 1
     std::vector<int32_t> tileSrcY;
-    Arr<int32_t> animatedTiles;     // static tile of handle -k at index k - 1
-    Arr<int16_t> cells;             // columns x rows, row by row
+    Arr<int32_t> animatedTiles;  // static tile of handle -k at index k - 1
+    Arr<int16_t> cells;          // columns x rows, row by row
     int32_t tileWidth = 0;
     int32_t tileHeight = 0;
     int32_t columns = 0;

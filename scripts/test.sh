@@ -7,6 +7,7 @@ cd "$root"
 
 bash scripts/setup.sh
 bash scripts/check_layout.sh
+bash scripts/check_format.sh
 
 jobs=$(nproc)
 build=${TN_BUILD_DIR:-$root/build}

@@ -10,11 +10,16 @@ int buttonIndex(ButtonId id) {
 
 const char* buttonCaption(ButtonId id) {
     switch (id) {
-        case ButtonId::Choose: return "Choose file\xE2\x80\xA6";
-        case ButtonId::Play: return "Play";
-        case ButtonId::Update: return "Update";
-        case ButtonId::Fullscreen: return "Fullscreen";
-        case ButtonId::Windowed: return "Windowed";
+        case ButtonId::Choose:
+            return "Choose file\xE2\x80\xA6";
+        case ButtonId::Play:
+            return "Play";
+        case ButtonId::Update:
+            return "Update";
+        case ButtonId::Fullscreen:
+            return "Fullscreen";
+        case ButtonId::Windowed:
+            return "Windowed";
     }
     return "";
 }

@@ -55,8 +55,8 @@ inline constexpr char kAllFilterPattern[] = "*.*";
 
 // The five buttons, in creation order.
 enum class ButtonId : int { Choose = 1001, Play = 1002, Update = 1003, Fullscreen = 1010, Windowed = 1011 };
-inline constexpr ButtonId kButtonOrder[5] = {ButtonId::Choose, ButtonId::Play, ButtonId::Update,
-                                             ButtonId::Fullscreen, ButtonId::Windowed};
+inline constexpr ButtonId kButtonOrder[5] = {ButtonId::Choose, ButtonId::Play, ButtonId::Update, ButtonId::Fullscreen,
+                                             ButtonId::Windowed};
 int buttonIndex(ButtonId id);  // position in kButtonOrder, -1 for other ids
 const char* buttonCaption(ButtonId id);
 

@@ -29,8 +29,10 @@ void applyLine(const std::string& raw, LauncherSettings& settings) {
     if (eq == std::string::npos) return;
     std::string key = trimmed(line.substr(0, eq));
     std::string value = trimmed(line.substr(eq + 1));
-    if (key == "gameData") settings.gameData = value;
-    else if (key == "windowed") settings.windowed = value == "1" || value == "true";
+    if (key == "gameData")
+        settings.gameData = value;
+    else if (key == "windowed")
+        settings.windowed = value == "1" || value == "true";
 }
 
 bool isSlash(char c) { return c == '/' || c == '\\'; }

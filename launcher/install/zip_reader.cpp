@@ -29,9 +29,7 @@ constexpr uint64_t kLocalFixedSize = 30;
 // produce more than 1032 bytes per input byte.
 constexpr uint64_t kMaxInflateRatio = 1032;
 
-uint16_t le16(const std::vector<uint8_t>& b, uint64_t at) {
-    return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
-}
+uint16_t le16(const std::vector<uint8_t>& b, uint64_t at) { return static_cast<uint16_t>(b[at] | (b[at + 1] << 8)); }
 
 uint32_t le32(const std::vector<uint8_t>& b, uint64_t at) {
     return static_cast<uint32_t>(b[at]) | (static_cast<uint32_t>(b[at + 1]) << 8) |

@@ -93,7 +93,7 @@ void InstallList::deleteRecordedFiles() {
         fs::path file = folder_ / fsPath(entry);
         std::error_code ec;
         fs::file_status st = fs::symlink_status(file, ec);
-        if (ec || !fs::is_regular_file(st)) continue;  // gone already, or not a file we made
+        if (ec || !fs::is_regular_file(st)) continue;            // gone already, or not a file we made
         if (!fs::remove(file, ec) || ec) kept.push_back(entry);  // still in use: try at the next start
     }
     entries_ = kept;

@@ -25,8 +25,8 @@ CheckResult runReleaseCheck(const FetchFunction& fetch, const std::string& origi
     CheckResult result;
     ListSink sink;
     std::string error;
-    if (!fetch(update::releaseListUrl(origin), "Accept: application/vnd.github+json\r\n", appendLimited, &sink,
-               nullptr, error)) {
+    if (!fetch(update::releaseListUrl(origin), "Accept: application/vnd.github+json\r\n", appendLimited, &sink, nullptr,
+               error)) {
         result.error = error;
         return result;
     }

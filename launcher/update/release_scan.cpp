@@ -58,11 +58,26 @@ bool readJsonString(const std::string& body, const std::string& key, size_t star
         }
         char e = body[i + 1];
         switch (e) {
-            case 'b': value += '\b'; i += 2; break;
-            case 'f': value += '\f'; i += 2; break;
-            case 'n': value += '\n'; i += 2; break;
-            case 'r': value += '\r'; i += 2; break;
-            case 't': value += '\t'; i += 2; break;
+            case 'b':
+                value += '\b';
+                i += 2;
+                break;
+            case 'f':
+                value += '\f';
+                i += 2;
+                break;
+            case 'n':
+                value += '\n';
+                i += 2;
+                break;
+            case 'r':
+                value += '\r';
+                i += 2;
+                break;
+            case 't':
+                value += '\t';
+                i += 2;
+                break;
             case 'u': {
                 if (body.size() - (i + 2) < 4) {  // too short: the escape gives nothing
                     i += 2;
@@ -79,7 +94,10 @@ bool readJsonString(const std::string& body, const std::string& key, size_t star
                 i = j;
                 break;
             }
-            default: value += e; i += 2; break;
+            default:
+                value += e;
+                i += 2;
+                break;
         }
     }
     return false;

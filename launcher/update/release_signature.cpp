@@ -59,10 +59,9 @@ SignatureCheck verifyFileSignature(const std::string& path, const std::vector<ui
         error = "could not read " + path;
         return SignatureCheck::Unreadable;
     }
-    if (signature.size() != kSignatureSize || publicKey.size() != kPublicKeySize)
-        return SignatureCheck::Mismatch;
+    if (signature.size() != kSignatureSize || publicKey.size() != kPublicKeySize) return SignatureCheck::Mismatch;
     return verifyP256Digest(digest, signature.data(), publicKey.data()) ? SignatureCheck::Valid
-                                                                         : SignatureCheck::Mismatch;
+                                                                        : SignatureCheck::Mismatch;
 }
 
 }  // namespace tn

@@ -205,9 +205,12 @@ bool stagedInstall(const std::string& exeFolder, const ReleaseInfo& release, con
     std::vector<uint8_t> signature;
     if (!readWholeFile(sigPath, signature)) return fail("could not read " + sigPath);
     switch (verifyFileSignature(zipPath, signature, env.publicKey, message)) {
-        case SignatureCheck::Valid: break;
-        case SignatureCheck::Unreadable: return fail(message);
-        case SignatureCheck::Mismatch: return fail(kSignatureMismatchText);
+        case SignatureCheck::Valid:
+            break;
+        case SignatureCheck::Unreadable:
+            return fail(message);
+        case SignatureCheck::Mismatch:
+            return fail(kSignatureMismatchText);
     }
 
     std::vector<std::string> names;

@@ -14,8 +14,8 @@ std::string releaseServiceOrigin() {
 }
 
 std::string releaseListUrl(const std::string& origin) {
-    return origin + "/repos/" + kRepositoryOwner + "/" + kRepositoryName + "/releases?per_page=" +
-           std::to_string(kPageSize);
+    return origin + "/repos/" + kRepositoryOwner + "/" + kRepositoryName +
+           "/releases?per_page=" + std::to_string(kPageSize);
 }
 
 void appendTestReport(const std::string& line) {

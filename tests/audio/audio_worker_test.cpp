@@ -19,15 +19,16 @@
 namespace tn {
 namespace {
 
+using test::FakeAudioDevice;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using test::FakeAudioDevice;
 
 bool isDateHeader(const std::string& line) {
     const std::string pattern = "---- dddd-dd-dd dd:dd:dd";
     if (line.size() != pattern.size()) return false;
     for (size_t k = 0; k < line.size(); ++k) {
-        if (pattern[k] == 'd' ? !std::isdigit(static_cast<unsigned char>(line[k])) : line[k] != pattern[k]) return false;
+        if (pattern[k] == 'd' ? !std::isdigit(static_cast<unsigned char>(line[k])) : line[k] != pattern[k])
+            return false;
     }
     return true;
 }
@@ -181,7 +182,8 @@ TEST_F(WorkerFixture, WavJobs) {
     once->stop();  // its end tick has not passed: still started, so it stops the sound player
     worker.waitUntilIdle();
     std::string size = std::to_string(wav.length);
-    EXPECT_THAT(device.calls(), ElementsAre("wav async once " + size, "wav async loop " + size, "wav stop", "wav stop"));
+    EXPECT_THAT(device.calls(),
+                ElementsAre("wav async once " + size, "wav async loop " + size, "wav stop", "wav stop"));
 
     device.failWav(1812);
     once->start();

@@ -19,10 +19,10 @@
 namespace tn {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 using test::FakeAudioDevice;
 using test::TestEngine;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 constexpr int32_t kMidiId = 2098;     // pack 2, index 50: type byte 0
 constexpr int32_t kOneSecond = 2099;  // a 1-second WAV
@@ -166,8 +166,8 @@ TEST_F(SoundManagerFixture, LoopingAndMidiPlayersStayStarted) {
         EXPECT_EQ(sound.slotPlayers.at(slot)->getState(), Player::STARTED) << slot;
     }
     // Type byte 1 played as WAV, type byte 0 as MIDI.
-    EXPECT_THAT(calls(), ElementsAre(wavStart(3), "wav stop", HasSubstr("type sequencer alias tnm1"),
-                                     "mci play tnm1 from 0"));
+    EXPECT_THAT(calls(),
+                ElementsAre(wavStart(3), "wav stop", HasSubstr("type sequencer alias tnm1"), "mci play tnm1 from 0"));
 }
 
 TEST_F(SoundManagerFixture, HigherPrioritiesAreNotInterrupted) {
@@ -196,7 +196,7 @@ TEST_F(SoundManagerFixture, SoundSwitchedOff) {
     sound.playSound(1);
     sound.pumpSound();
     EXPECT_TRUE(engine->soundEnabled);  // read from the record by the first decision
-    sound.setSoundEnabled(false);         // stops what plays and saves
+    sound.setSoundEnabled(false);       // stops what plays and saves
     EXPECT_EQ(settingsRecord(), std::string("\0\1\1", 3));
     EXPECT_FALSE(engine->soundEnabled);
     EXPECT_EQ(sound.currentSlot, -1);
@@ -301,9 +301,9 @@ TEST_F(SoundManagerFixture, ClosingTheSoundThatPlaysStopsItFirst) {
 
 TEST(ContentType, FromTypeByte) {
     const std::pair<int32_t, const char16_t*> table[] = {
-        {1, u"audio/x-wav"},  {2, u"audio/mpeg"},       {3, u"audio/amr"},   {8, u"audio/x-tone-seq"},
-        {9, u"audio/imelody"}, {14, u"video/3gp"},      {17, u"video/h264"}, {19, u"video/mpeg4"},
-        {0, u"audio/midi"},   {4, u"audio/midi"},       {-56, u"audio/midi"},
+        {1, u"audio/x-wav"},   {2, u"audio/mpeg"}, {3, u"audio/amr"},    {8, u"audio/x-tone-seq"},
+        {9, u"audio/imelody"}, {14, u"video/3gp"}, {17, u"video/h264"},  {19, u"video/mpeg4"},
+        {0, u"audio/midi"},    {4, u"audio/midi"}, {-56, u"audio/midi"},
     };
     for (const auto& [type, name] : table) EXPECT_TRUE(contentTypeFor(type).equals(name)) << type;
 }

@@ -13,9 +13,9 @@
 namespace tn {
 namespace {
 
+using test::FakeAudioDevice;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using test::FakeAudioDevice;
 
 struct SoundTestFixture : ::testing::Test {
     test::TempDir dir;
@@ -55,15 +55,15 @@ TEST_F(SoundTestFixture, NoMidiDevice) {
     std::string w = " bytes) wav: PlaySound OK";
     std::string size = wavSize();
     EXPECT_THAT(logLines(),
-                ElementsAreArray({"sound test: data folder '" + data + "'", std::string("waveOut devices: 2"),
-                                  std::string("  Speakers"), std::string("midiOut devices: 0"),
-                                  "cue 0 (resource 2091, " + size + w, "cue 1 (resource 2092, " + size + w,
-                                  "cue 2 (resource 2093, " + size + w,
-                                  std::string("cue 3 (resource 2094, 26 bytes) midi: MCI open FAILED 275 error text 275"),
-                                  "cue 4 (resource 2095, " + size + w, "cue 5 (resource 2096, " + size + w,
-                                  "cue 6 (resource 2097, " + size + w,
-                                  std::string("note: no MIDI output device -- the music needs one (on Linux/Wine: "
-                                              "install FluidSynth or TiMidity)")}));
+                ElementsAreArray(
+                    {"sound test: data folder '" + data + "'", std::string("waveOut devices: 2"),
+                     std::string("  Speakers"), std::string("midiOut devices: 0"), "cue 0 (resource 2091, " + size + w,
+                     "cue 1 (resource 2092, " + size + w, "cue 2 (resource 2093, " + size + w,
+                     std::string("cue 3 (resource 2094, 26 bytes) midi: MCI open FAILED 275 error text 275"),
+                     "cue 4 (resource 2095, " + size + w, "cue 5 (resource 2096, " + size + w,
+                     "cue 6 (resource 2097, " + size + w,
+                     std::string("note: no MIDI output device -- the music needs one (on Linux/Wine: "
+                                 "install FluidSynth or TiMidity)")}));
     EXPECT_EQ(device.callsStartingWith("wav sync once " + size).size(), 6u);
     EXPECT_THAT(device.callsStartingWith("mci "),
                 ElementsAre("mci open \"" + temp + "tn_soundtest.mid\" type sequencer alias tntest"));

@@ -53,9 +53,15 @@ tn::Image makeImage(Fill fill) {
     for (uint32_t& p : img.pixels) {
         uint32_t rgb = rng() & 0xFFFFFFu;
         switch (fill) {
-            case Fill::Opaque: p = 0xFF000000u | rgb; break;
-            case Fill::HalfAlpha: p = 0x80000000u | rgb; break;
-            case Fill::Mixed: p = ((rng() & 1u) ? 0xFF000000u : 0u) | rgb; break;  // sprite edges, worst case
+            case Fill::Opaque:
+                p = 0xFF000000u | rgb;
+                break;
+            case Fill::HalfAlpha:
+                p = 0x80000000u | rgb;
+                break;
+            case Fill::Mixed:
+                p = ((rng() & 1u) ? 0xFF000000u : 0u) | rgb;
+                break;  // sprite edges, worst case
         }
     }
     return img;

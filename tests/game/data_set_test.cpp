@@ -82,15 +82,15 @@ TEST_F(DataSetTest, LoadingReadsEveryTableSpriteSetAnimationAndText) {
         const Arr<Sprite*>* loaded;
     };
     const Table spriteTables[] = {
-        {1049, &game->playerFrames},   {1058, &game->ringFrames},    {1036, &game->backgroundFrames},
+        {1049, &game->playerFrames},      {1058, &game->ringFrames},        {1036, &game->backgroundFrames},
         {1053, &game->enemyFrames.at(2)}, {1037, &game->enemyFrames.at(1)}, {1057, &game->enemyFrames.at(3)},
-        {1040, &game->whiteFont},      {1040, &game->redFont},       {1040, &game->blackFont},
-        {1054, &game->enemyFrames.at(4)}, {1051, &game->panelFrames}, {1038, &game->enemyFrames.at(0)},
-        {1046, &game->decorFrames},    {1056, &game->highlightFrames}, {1055, &game->captionFrames},
-        {1052, &game->weaponFrames},   {1044, &game->effectFrames},  {1041, &game->itemFrames},
-        {1048, &game->shotFrames},     {1047, &game->platformFrames}, {1050, &game->shipFrames},
-        {1045, &game->mapNodeFrames},  {1043, &game->gateFrames},    {1042, &game->crateFrames},
-        {1039, &game->promptFrames},   {1059, &game->enemyFrames.at(7)}, {1060, &game->enemyFrames.at(5)},
+        {1040, &game->whiteFont},         {1040, &game->redFont},           {1040, &game->blackFont},
+        {1054, &game->enemyFrames.at(4)}, {1051, &game->panelFrames},       {1038, &game->enemyFrames.at(0)},
+        {1046, &game->decorFrames},       {1056, &game->highlightFrames},   {1055, &game->captionFrames},
+        {1052, &game->weaponFrames},      {1044, &game->effectFrames},      {1041, &game->itemFrames},
+        {1048, &game->shotFrames},        {1047, &game->platformFrames},    {1050, &game->shipFrames},
+        {1045, &game->mapNodeFrames},     {1043, &game->gateFrames},        {1042, &game->crateFrames},
+        {1039, &game->promptFrames},      {1059, &game->enemyFrames.at(7)}, {1060, &game->enemyFrames.at(5)},
         {1061, &game->enemyFrames.at(6)},
     };
     for (const Table& t : spriteTables) {
@@ -161,7 +161,7 @@ TEST_F(DataSetTest, DumpRunOfFourHundredFramesIsReproducible) {
     const std::string exe = out.file("tinhollow_port.exe");
     auto dump = [&](const std::string& name) {
         const std::string bmp = out.file(name);
-        const std::vector<std::string> args = {exe,    "--data",   demoData(), "--saves", out.file("saves"),
+        const std::vector<std::string> args = {exe,      "--data", demoData(), "--saves", out.file("saves"),
                                                "--dump", bmp,      "--frames", "400",     "--clock",
                                                "1000"};
         EXPECT_EQ(runProgram(args, exe, createGame, systemEnvironment(), createGameHooks), 0);

@@ -10,7 +10,7 @@ namespace {
 
 TEST(KeyCodes, TableGivesEachKeyItsBitAndLeavesTheRestEmpty) {
     fillKeyCodes();
-    const int8_t expected[32] = {0,  -1, -3, 35, -8, -4, -2, 0,  -5, 0,  42, 0, 0, -36, -37, -11,
+    const int8_t expected[32] = {0,  -1, -3, 35, -8, -4, -2, 0,  -5, 0,  42, 0,  0, -36, -37, -11,
                                  48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 0,  -6, 0, -7,  0,   0};
     for (int n = 0; n < 32; ++n) EXPECT_EQ(Engine::keyCodes[n], expected[n]) << "bit " << n;
 }

@@ -49,10 +49,10 @@ TEST_F(LoadingTest, SequencePassesEveryLoadingStateAndLoadsEverything) {
     for (int32_t i = 0; i < game->effectOwners.length; ++i) EXPECT_EQ(game->effectOwners.at(i), -1);
 
     const Arr<Sprite*>* spriteTables[] = {
-        &game->playerFrames,  &game->weaponFrames,    &game->crateFrames,     &game->ringFrames,
-        &game->backgroundFrames, &game->panelFrames,  &game->decorFrames,     &game->highlightFrames,
-        &game->captionFrames, &game->effectFrames,    &game->shotFrames,      &game->platformFrames,
-        &game->shipFrames,    &game->mapNodeFrames,   &game->gateFrames,      &game->promptFrames,
+        &game->playerFrames,     &game->weaponFrames,  &game->crateFrames, &game->ringFrames,
+        &game->backgroundFrames, &game->panelFrames,   &game->decorFrames, &game->highlightFrames,
+        &game->captionFrames,    &game->effectFrames,  &game->shotFrames,  &game->platformFrames,
+        &game->shipFrames,       &game->mapNodeFrames, &game->gateFrames,  &game->promptFrames,
     };
     for (const Arr<Sprite*>* t : spriteTables) EXPECT_EQ(t->length, fixture::spritesPerTable);
     EXPECT_EQ(game->itemFrames.length, 8);
@@ -163,10 +163,10 @@ TEST_F(LoadingTest, BodyBoxesFollowTheActorHeightAndWrapAsBytes) {
         steps(0, 0);
         ASSERT_EQ(game->actorHeight, c.actor);
         test::createObjects(*game);
-        const std::vector<int32_t> got = {
-            game->bodyLeft,        game->bodyTop,         game->bodyWidth,         game->bodyHeight,
-            game->swingX.at(0),    game->swingX.at(1),    game->swingY.at(0),      game->swingY.at(1),
-            game->swingWidth.at(0), game->swingWidth.at(1), game->swingHeight.at(0), game->swingHeight.at(1)};
+        const std::vector<int32_t> got = {game->bodyLeft,         game->bodyTop,           game->bodyWidth,
+                                          game->bodyHeight,       game->swingX.at(0),      game->swingX.at(1),
+                                          game->swingY.at(0),     game->swingY.at(1),      game->swingWidth.at(0),
+                                          game->swingWidth.at(1), game->swingHeight.at(0), game->swingHeight.at(1)};
         EXPECT_EQ(got, c.expected) << "actor height " << c.actor;
         game.reset();
     }

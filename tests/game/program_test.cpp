@@ -52,8 +52,8 @@ TEST_F(GameProgram, DumpRunsOfTheGameAreReproducibleAndShowTheLoadingPictures) {
 }
 
 TEST_F(GameProgram, MissingPacksStopTheProgram) {
-    EXPECT_EQ(run({"--data", out.file("nothing"), "--saves", out.file("saves"), "--dump", out.file("x.bmp"),
-                   "--frames", "1"}),
+    EXPECT_EQ(run({"--data", out.file("nothing"), "--saves", out.file("saves"), "--dump", out.file("x.bmp"), "--frames",
+                   "1"}),
               1);
 }
 

@@ -58,12 +58,10 @@ TEST(GameState, PlayerColumnsBringThePlayerBackIntoTheRoom) {
         int32_t pixelX, ahead, behind, aheadX;
     };
     const Case cases[] = {
-        {100, 1, 1, 100},
-        {49, 1, 0, 49},
-        {-30, 0, 0, -30},     // (x + 8) / 57 truncates to 0: inside
-        {-100, 0, 0, -43},    // one column to the right
-        {-200, 0, 0, -29},    // three columns
-        {1600, 27, 27, 1543}, // right of column 27
+        {100, 1, 1, 100},     {49, 1, 0, 49}, {-30, 0, 0, -30},  // (x + 8) / 57 truncates to 0: inside
+        {-100, 0, 0, -43},                                       // one column to the right
+        {-200, 0, 0, -29},                                       // three columns
+        {1600, 27, 27, 1543},                                    // right of column 27
         {1595, 27, 27, 1538},
     };
     for (const Case& c : cases) {
@@ -79,8 +77,8 @@ TEST(GameState, BoxesOverlapOnlyWhenTheyShareAnInnerPixel) {
     EXPECT_TRUE(boxesOverlap(0, 0, 10, 10, 9, 9, 10, 10));
     EXPECT_FALSE(boxesOverlap(0, 0, 10, 10, 10, 0, 10, 10));  // touching edges
     EXPECT_FALSE(boxesOverlap(0, 0, 10, 10, 0, 10, 10, 10));
-    EXPECT_FALSE(boxesOverlap(0, 0, 0, 10, 0, 0, 10, 10));    // empty box
-    EXPECT_TRUE(boxesOverlap(5, 5, 1, 1, 0, 0, 10, 10));       // inside
+    EXPECT_FALSE(boxesOverlap(0, 0, 0, 10, 0, 0, 10, 10));  // empty box
+    EXPECT_TRUE(boxesOverlap(5, 5, 1, 1, 0, 0, 10, 10));    // inside
 }
 
 TEST(GameState, RandomNumbersFollowTheJavaGenerator) {

@@ -15,7 +15,7 @@ void PrintTo(const ScriptedPress& p, std::ostream* os) { *os << p.keyCode << "@"
 namespace {
 
 struct Case {
-    std::vector<std::string> args;                // after the program path
+    std::vector<std::string> args;               // after the program path
     std::function<void(LaunchOptions&)> expect;  // changes from the defaults
 };
 
@@ -77,10 +77,18 @@ TEST(LaunchOptions, ParsesTheCommandLine) {
              o.startLevel = 6;
              o.startRoom = 1;
          }},
-        {{"--press", "-5@100"}, [](LaunchOptions& o) { o.presses = {{-5, 100, 3}}; }},
+        {{"--press", "-5@100"},
+         [](LaunchOptions& o) {
+             o.presses = {{-5, 100, 3}};
+         }},
         {{"--press", "nothing", "--press", "42@7:0", "--press", "1@2:9"},
-         [](LaunchOptions& o) { o.presses = {{0, 0, 3}, {42, 7, 0}, {1, 2, 9}}; }},
-        {{"--press"}, [](LaunchOptions& o) { o.presses = {{0, 0, 3}}; }},
+         [](LaunchOptions& o) {
+             o.presses = {{0, 0, 3}, {42, 7, 0}, {1, 2, 9}};
+         }},
+        {{"--press"},
+         [](LaunchOptions& o) {
+             o.presses = {{0, 0, 3}};
+         }},
         {{"--fuzz", "7"}, [](LaunchOptions& o) { o.fuzzSeed = 7; }},
         {{"--fuzz", "4294967295"}, [](LaunchOptions& o) { o.fuzzSeed = 0xFFFFFFFFu; }},
         {{"--fuzz", "-1"}, [](LaunchOptions& o) { o.fuzzSeed = 0xFFFFFFFFu; }},

@@ -67,8 +67,8 @@ TEST(StartupFolders, DataFolderSearch) {
     FakeSystem fs;
     searchDataFolder(exe, fs.env());
     EXPECT_EQ(fs.probed, (std::vector<std::string>{exe + "/RP1", exe + "/data/RP1", exe + "/../data/RP1",
-                                                  exe + "/../extracted/RP1", exe + "/../../extracted/RP1",
-                                                  exe + "/../../../tinhollow/extracted/RP1"}));
+                                                   exe + "/../extracted/RP1", exe + "/../../extracted/RP1",
+                                                   exe + "/../../../tinhollow/extracted/RP1"}));
 }
 
 TEST(StartupFolders, SettleRunsEachRuleOnlyForItsDefault) {
@@ -83,8 +83,14 @@ TEST(StartupFolders, SettleRunsEachRuleOnlyForItsDefault) {
     };
     const std::string local = "C:\\Users\\\xC3\x9C\\AppData\\Local";
     const Case cases[] = {
-        {"defaults, per-user folder", ".", "saves", {{"LOCALAPPDATA", local}}, exe, local + "/tbx-tn-port/saves",
-         {local + "/tbx-tn-port"}, true},
+        {"defaults, per-user folder",
+         ".",
+         "saves",
+         {{"LOCALAPPDATA", local}},
+         exe,
+         local + "/tbx-tn-port/saves",
+         {local + "/tbx-tn-port"},
+         true},
         {"no LOCALAPPDATA", ".", "saves", {}, exe, exe + "/saves", {}, true},
         {"empty LOCALAPPDATA", ".", "saves", {{"LOCALAPPDATA", ""}}, exe, exe + "/saves", {}, true},
         {"--saves given", ".", "D:\\s", {{"LOCALAPPDATA", local}}, exe, "D:\\s", {}, true},

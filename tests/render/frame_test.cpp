@@ -45,7 +45,7 @@ struct SmoothingTest : FrameTest {
         // One step later.
         game.enemies.at(0)->x = 1512;
         game.enemies.at(1)->x = 1000 + 0x4000;  // further than 48 pixels: shown where it is
-        game.enemies.at(2)->type = 0;            // the slot now holds another enemy
+        game.enemies.at(2)->type = 0;           // the slot now holds another enemy
         game.enemies.at(2)->x = 2000;
         game.cameraX = -140;
         game.playerX = 5000 + 0x3000;  // exactly the limit: still interpolated
@@ -200,7 +200,8 @@ struct StatusBarTest : FrameTest {
     void SetUp() override {
         FrameTest::SetUp();
         for (int32_t y = 0; y < 144; ++y)
-            for (int32_t x = 0; x < 16; ++x) strip.pixels[static_cast<size_t>(y) * 16 + x] = 0xFF000000u | ((y / 12) << 4);
+            for (int32_t x = 0; x < 16; ++x)
+                strip.pixels[static_cast<size_t>(y) * 16 + x] = 0xFF000000u | ((y / 12) << 4);
         game.iconStrip = &strip;
         game.currentWeapon = 0;
         game.gameState = screen::Playing;

@@ -26,19 +26,18 @@ auto snapshot(const AnimationTables& t) {
 
 TEST(AnimationSet, DecodesDeltasWithTheEscape) {
     // One animation of three key frames; column 3 (dx) holds 05 03 80 01 00.
-    const std::vector<uint8_t> entry = {
-        0x80, 0x01, 0x00, 0x01, 0, 0, 0, 0, 0, 0,  // N = 1 (bit 15 ignored), M = 1
-        0xFF,                                      // loop count -1
-        0x03,                                      // three key frames
-        0x80, 0x01, 0x2C, 0x00, 0x9C,              // durations 300, 300, 200
-        0x05, 0x03, 0x80, 0x01, 0x00,              // dx 5, 8, 264
-        0xFE, 0x00, 0x00,                          // dy -2, -2, -2
-        0x41, 0x00, 0xBF,                          // flags 65, 65, 0
-        0x00, 0x00, 0x00,                          // frames 0, 0, 0
-        0x02,                                      // frame 0 has two parts
-        0x80, 0x05,                                // sprite indices as plain bytes
-        0x80, 0xFF, 0x7F, 0x01,                    // part dx -129 (kept as 127), -128
-        0x00, 0x7F};                               // part dy 0, 127
+    const std::vector<uint8_t> entry = {0x80, 0x01, 0x00, 0x01, 0,    0, 0, 0, 0, 0,  // N = 1 (bit 15 ignored), M = 1
+                                        0xFF,                                         // loop count -1
+                                        0x03,                                         // three key frames
+                                        0x80, 0x01, 0x2C, 0x00, 0x9C,                 // durations 300, 300, 200
+                                        0x05, 0x03, 0x80, 0x01, 0x00,                 // dx 5, 8, 264
+                                        0xFE, 0x00, 0x00,                             // dy -2, -2, -2
+                                        0x41, 0x00, 0xBF,                             // flags 65, 65, 0
+                                        0x00, 0x00, 0x00,                             // frames 0, 0, 0
+                                        0x02,                                         // frame 0 has two parts
+                                        0x80, 0x05,                                   // sprite indices as plain bytes
+                                        0x80, 0xFF, 0x7F, 0x01,  // part dx -129 (kept as 127), -128
+                                        0x00, 0x7F};             // part dy 0, 127
     AnimationTables t;
     ASSERT_TRUE(load(t, 1028, entry));
     EXPECT_EQ(t.setIds, std::vector<int16_t>{1028});
@@ -95,9 +94,9 @@ TEST(AnimationSet, DamagedSetsLeaveTheTablesAlone) {
     for (int i = 0; i < 260; ++i) many.keys.push_back({1000 + i, 0, 0, 0, 0});
     std::vector<AnimationDef> split;
     for (size_t i = 0; i < many.keys.size(); i += 200) {
-        split.push_back({1, std::vector<KeyFrameDef>(many.keys.begin() + static_cast<std::ptrdiff_t>(i),
-                                                      many.keys.begin() + static_cast<std::ptrdiff_t>(
-                                                          std::min(i + 200, many.keys.size())))});
+        split.push_back({1, std::vector<KeyFrameDef>(
+                                many.keys.begin() + static_cast<std::ptrdiff_t>(i),
+                                many.keys.begin() + static_cast<std::ptrdiff_t>(std::min(i + 200, many.keys.size())))});
     }
     EXPECT_FALSE(load(t, 3, animationSetEntry(split, {})));
     EXPECT_EQ(snapshot(t), before);
@@ -173,8 +172,7 @@ TEST_F(Playback, LoopsCountDownAndEndlessNeverFinishes) {
 
 TEST_F(Playback, LongStepShowsTheHighestPriorityPassed) {
     // Priorities 0, 5, 0, 3: passing key frames 1 to 3 in one step shows frame 1.
-    const AnimationSlot& s =
-        play(-1, {{10, 0, 0, 0, 10}, {10, 0, 0, 5, 11}, {10, 0, 0, 0, 12}, {10, 0, 0, 0xC3, 13}});
+    const AnimationSlot& s = play(-1, {{10, 0, 0, 0, 10}, {10, 0, 0, 5, 11}, {10, 0, 0, 0, 12}, {10, 0, 0, 0xC3, 13}});
     EXPECT_TRUE(t.advanceAnimation(0, 35));
     EXPECT_EQ(s.keyFrame, 3);
     EXPECT_EQ(s.frame, 11);

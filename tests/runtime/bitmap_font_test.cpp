@@ -108,7 +108,7 @@ TEST(BitmapFont, AnchorsPlaceThePen) {
         int32_t anchor, x, y;
     };
     // Text "ABC" (advances 5, 5, 6) at (100, 100); glyph images start 1 row down.
-    const Case cases[] = {{0, 100, 101}, {TOP | LEFT, 100, 101}, {BOTTOM | HCENTER, 92, 89},
+    const Case cases[] = {{0, 100, 101},    {TOP | LEFT, 100, 101},     {BOTTOM | HCENTER, 92, 89},
                           {RIGHT, 84, 101}, {HCENTER | RIGHT, 92, 101}, {BASELINE | RIGHT | BOTTOM, 84, 92}};
     for (const Case& c : cases) {
         Graphics g;

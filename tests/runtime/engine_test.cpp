@@ -20,8 +20,8 @@ using test::TestEngine;
 // The game's key-bit table: entry n holds the code that owns bit n.
 void fillKeyCodes() {
     std::fill(std::begin(Engine::keyCodes), std::end(Engine::keyCodes), 0);
-    const int8_t codes[][2] = {{1, -1}, {2, -3}, {3, 35}, {4, -8}, {5, -4}, {6, -2}, {8, -5}, {10, 42},
-                               {13, -36}, {14, -37}, {15, -11}, {27, -6}, {29, -7}};
+    const int8_t codes[][2] = {{1, -1},  {2, -3},   {3, 35},   {4, -8},   {5, -4},  {6, -2}, {8, -5},
+                               {10, 42}, {13, -36}, {14, -37}, {15, -11}, {27, -6}, {29, -7}};
     for (const auto& c : codes) Engine::keyCodes[c[0]] = c[1];
     for (int d = 0; d <= 9; ++d) Engine::keyCodes[16 + d] = static_cast<int8_t>('0' + d);
 }

@@ -160,10 +160,10 @@ TEST(Graphics, SetClipReplacesAndClamps) {
         int left, top, right, bottom;
     };
     const Case cases[] = {
-        {0, 0, -10, 5, 50, 400, 0, 5, 40, 320},       // partly left and below
-        {0, 0, 0, 0, 1000, 1000, 0, 0, 240, 320},     // larger than the framebuffer
-        {10, 20, 0, 0, 5, 5, 10, 20, 15, 25},         // translated
-        {0, 0, 300, 400, 10, 10, 300, 400, 240, 320}, // wholly outside: empty
+        {0, 0, -10, 5, 50, 400, 0, 5, 40, 320},        // partly left and below
+        {0, 0, 0, 0, 1000, 1000, 0, 0, 240, 320},      // larger than the framebuffer
+        {10, 20, 0, 0, 5, 5, 10, 20, 15, 25},          // translated
+        {0, 0, 300, 400, 10, 10, 300, 400, 240, 320},  // wholly outside: empty
     };
     for (const Case& c : cases) {
         Graphics g;
@@ -185,8 +185,8 @@ TEST(Graphics, RectangleSizes) {
         size_t pixels;
     };
     const Case cases[] = {
-        {false, 0, 5, 0}, {false, 5, -1, 0}, {false, 3, 2, 6},  {false, 1, 1, 1},
-        {true, 0, 0, 1},  {true, -1, 3, 0},  {true, 2, 1, 6},   {true, 3, 3, 12},
+        {false, 0, 5, 0}, {false, 5, -1, 0}, {false, 3, 2, 6}, {false, 1, 1, 1},
+        {true, 0, 0, 1},  {true, -1, 3, 0},  {true, 2, 1, 6},  {true, 3, 3, 12},
     };
     for (const Case& c : cases) {
         Graphics g;
@@ -341,7 +341,8 @@ TEST(Graphics, RegionTransforms) {
         g.drawRegion(&img, 2, 3, 3, 2, c.transform, 0, 0, TOP | LEFT);
         for (int y = 0; y < 2; ++y) {
             for (int x = 0; x < 3; ++x) {
-                EXPECT_EQ(at(g, x, y), numberedPixel(c.src[y][x][0], c.src[y][x][1])) << "transform " << c.transform << " at " << x << "," << y;
+                EXPECT_EQ(at(g, x, y), numberedPixel(c.src[y][x][0], c.src[y][x][1]))
+                    << "transform " << c.transform << " at " << x << "," << y;
             }
         }
         EXPECT_EQ(drawn(g).size(), 6u);
@@ -372,11 +373,13 @@ TEST(Graphics, ImageAlpha) {
 TEST(Graphics, BlendMatchesFormula) {
     Image img(256, 254);
     for (int a = 1; a <= 254; ++a) {
-        for (uint32_t v = 0; v < 256; ++v) img.pixels[(a - 1) * 256 + v] = a << 24 | v << 16 | (255 - v) << 8 | (v ^ 0x5A);
+        for (uint32_t v = 0; v < 256; ++v)
+            img.pixels[(a - 1) * 256 + v] = a << 24 | v << 16 | (255 - v) << 8 | (v ^ 0x5A);
     }
     Graphics g, want;
     g.resize(256);
-    for (size_t i = 0; i < g.pixels.size(); ++i) g.pixels[i] = 0xFF000000u | static_cast<uint32_t>(i * 0x9E3779B9u >> 8);
+    for (size_t i = 0; i < g.pixels.size(); ++i)
+        g.pixels[i] = 0xFF000000u | static_cast<uint32_t>(i * 0x9E3779B9u >> 8);
     want = g;
     g.drawImage(&img, 0, 3, 0);
     refDrawRegion(want, img, 0, 0, 256, 254, 0, 0, 3, 0);

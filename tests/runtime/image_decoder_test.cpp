@@ -22,7 +22,9 @@ Arr<int8_t> bytesOf(std::initializer_list<int> values) {
     return a;
 }
 
-void append(std::vector<uint8_t>& out, const std::vector<uint8_t>& more) { out.insert(out.end(), more.begin(), more.end()); }
+void append(std::vector<uint8_t>& out, const std::vector<uint8_t>& more) {
+    out.insert(out.end(), more.begin(), more.end());
+}
 
 bool decode(const std::vector<uint8_t>& png, const Arr<int8_t>& palette, Image& out) {
     return decodeImageBytes(png.data(), static_cast<int32_t>(png.size()), palette, out);
@@ -132,8 +134,8 @@ TEST(PatchPalette, LongPaletteRunsOverTheCrcUpToTheEnd) {
 
 TEST(PatchPalette, StopsAtIendAndSkipsOtherChunks) {
     const int8_t pal[] = {1, 2, 3};
-    auto after = chunks({pngChunk("IHDR", std::vector<uint8_t>(13)), pngChunk("tEXt", {1, 2}),
-                         pngChunk("PLTE", {0, 0, 0})});
+    auto after =
+        chunks({pngChunk("IHDR", std::vector<uint8_t>(13)), pngChunk("tEXt", {1, 2}), pngChunk("PLTE", {0, 0, 0})});
     ASSERT_TRUE(patchPngPalette(after.data(), after.size(), pal, 3));
     EXPECT_EQ(std::vector<uint8_t>(after.end() - 7, after.end() - 4), (std::vector<uint8_t>{1, 2, 3}));
 

@@ -92,8 +92,13 @@ TEST(String, ValueOf) {
     struct Case {
         int32_t v;
         const char* text;
-    } cases[] = {{0, "0"}, {7, "7"}, {10, "10"}, {-5, "-5"}, {123456, "123456"},
-                 {INT32_MAX, "2147483647"}, {INT32_MIN, "-2147483648"}};
+    } cases[] = {{0, "0"},
+                 {7, "7"},
+                 {10, "10"},
+                 {-5, "-5"},
+                 {123456, "123456"},
+                 {INT32_MAX, "2147483647"},
+                 {INT32_MIN, "-2147483648"}};
     for (const auto& c : cases) EXPECT_EQ(String::valueOf(c.v).text(), u(c.text)) << c.v;
 }
 

@@ -136,7 +136,7 @@ TEST(ResourcePacks, PackSelectionIsSticky) {
     EXPECT_EQ(rm.currentPack, 1);
     EXPECT_EQ(rm.getEntry(5).data[0], 16 + 5);  // pack 1 at first
     ASSERT_NE(rm.getEntry(2091).data, nullptr);
-    EXPECT_EQ(rm.getEntry(5).data[0], 32 + 5);  // still pack 2
+    EXPECT_EQ(rm.getEntry(5).data[0], 32 + 5);          // still pack 2
     EXPECT_EQ(rm.getEntry(2048 + 1023).data, nullptr);  // index 1023 of a 1023-entry pack
     EXPECT_EQ(rm.getEntry(1022).data[0], static_cast<uint8_t>(32 + 1022));
 
@@ -228,7 +228,10 @@ TEST_F(TextFixture, OffsetsFollowTheLengths) {
 }
 
 TEST_F(TextFixture, DecodesModifiedUtf8) {
-    load(tools::textTable({"Gr\xC3\xBC\xC3\x9F" "e", std::string("a\0b", 3), "\xE2\x82\xAC"}));
+    load(
+        tools::textTable({"Gr\xC3\xBC\xC3\x9F"
+                          "e",
+                          std::string("a\0b", 3), "\xE2\x82\xAC"}));
     EXPECT_EQ(rm.getText(0).text(), u"Gr\u00FC\u00DFe");
     EXPECT_EQ(rm.getText(1).text(), std::u16string(u"a\0b", 3));
     EXPECT_EQ(rm.getText(2).text(), u"\u20AC");

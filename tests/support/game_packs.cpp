@@ -81,8 +81,8 @@ std::vector<uint8_t> mainDataFile() {
         w.s8(n);
         for (int32_t i = 0; i < n; ++i) {
             int32_t v = (t * 5 + i) % 50;
-            if (t == 16) v = 1;   // one page per message
-            if (t == 27) v = 3;   // fire delay
+            if (t == 16) v = 1;            // one page per message
+            if (t == 27) v = 3;            // fire delay
             if (t >= 9 && t <= 12) v = i;  // map moves stay on the node
             w.s8(v);
         }

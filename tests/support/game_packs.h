@@ -26,8 +26,8 @@ struct FixtureOptions {
 
 // What the standard packs hold, for tests that check what was loaded.
 namespace fixture {
-inline constexpr int32_t tableLengths[28] = {29, 29, 29, 29, 8, 31, 31, 31, 31, 20, 20, 20, 20, 8,
-                                            8,  14, 52, 115, 20, 20, 15, 14, 20, 40, 14, 12, 14, 8};
+inline constexpr int32_t tableLengths[28] = {29, 29, 29, 29,  8,  31, 31, 31, 31, 20, 20, 20, 20, 8,
+                                             8,  14, 52, 115, 20, 20, 15, 14, 20, 40, 14, 12, 14, 8};
 inline constexpr int32_t spritesPerTable = 30;
 inline constexpr int32_t fontGlyphs = 16;
 inline constexpr int32_t textCount = 449;

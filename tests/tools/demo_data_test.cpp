@@ -64,9 +64,9 @@ TEST_F(DemoData, AllThreePacksLoad) {
 // Every sprite table the game loads, with the fewest sprites it indexes.
 TEST_F(DemoData, SpriteTablesLoadWithTheSpritesTheGameIndexes) {
     const std::map<int, int> minSprites = {
-        {1036, 9},  {1037, 1}, {1038, 1}, {1039, 1}, {1040, 4},  {1041, 8},  {1042, 7},  {1043, 5},  {1044, 1},
-        {1045, 8},  {1046, 11}, {1047, 3}, {1048, 23}, {1049, 2}, {1050, 3},  {1051, 28}, {1052, 8},  {1053, 1},
-        {1054, 1},  {1055, 1}, {1056, 1}, {1057, 12}, {1058, 7}, {1059, 1},  {1060, 1},  {1061, 1},  {3072, 16}};
+        {1036, 9}, {1037, 1},  {1038, 1}, {1039, 1},  {1040, 4}, {1041, 8}, {1042, 7},  {1043, 5}, {1044, 1},
+        {1045, 8}, {1046, 11}, {1047, 3}, {1048, 23}, {1049, 2}, {1050, 3}, {1051, 28}, {1052, 8}, {1053, 1},
+        {1054, 1}, {1055, 1},  {1056, 1}, {1057, 12}, {1058, 7}, {1059, 1}, {1060, 1},  {1061, 1}, {3072, 16}};
     for (const auto& [id, count] : minSprites) {
         EXPECT_EQ(kind(id), "data") << id;
         Arr<Sprite*> t = e().loadSpriteTable(id);
@@ -83,17 +83,23 @@ TEST_F(DemoData, AnimationSetsHaveTheirAnimationsAndFitTheirTables) {
         int id, table, anims;
         std::vector<int> finite;
     };
-    const std::vector<Set> sets = {
-        {1024, 1037, 5, {}},           {1025, 1038, 3, {}}, {1026, 1039, 1, {}},
-        {1027, 1044, 4, {0, 1, 2, 3}}, {1028, 1049, 15, {4, 7, 8, 9, 10, 13, 14}},
-        {1029, 1053, 5, {3}},          {1030, 1054, 2, {}}, {1031, 1059, 2, {1}},
-        {1032, 1060, 3, {}},           {1033, 1061, 10, {}}};
+    const std::vector<Set> sets = {{1024, 1037, 5, {}},
+                                   {1025, 1038, 3, {}},
+                                   {1026, 1039, 1, {}},
+                                   {1027, 1044, 4, {0, 1, 2, 3}},
+                                   {1028, 1049, 15, {4, 7, 8, 9, 10, 13, 14}},
+                                   {1029, 1053, 5, {3}},
+                                   {1030, 1054, 2, {}},
+                                   {1031, 1059, 2, {1}},
+                                   {1032, 1060, 3, {}},
+                                   {1033, 1061, 10, {}}};
     AnimationTables& a = e().animations;
     for (const Set& s : sets) {
         size_t before = a.animOffsets.size(), framesBefore = a.frameOffsets.size();
         ASSERT_TRUE(e().loadAnimationSet(s.id)) << s.id;
         EXPECT_EQ(a.animOffsets.size() - before, static_cast<size_t>(s.anims)) << s.id;
-        for (int n : s.finite) EXPECT_GE(static_cast<int8_t>(a.animByte(a.animOffsets[before + n])), 1) << s.id << "/" << n;
+        for (int n : s.finite)
+            EXPECT_GE(static_cast<int8_t>(a.animByte(a.animOffsets[before + n])), 1) << s.id << "/" << n;
         Arr<Sprite*> table = e().loadSpriteTable(s.table);
         for (size_t f = framesBefore; f < a.frameOffsets.size(); ++f) {
             int o = a.frameOffsets[f];
@@ -184,7 +190,7 @@ TEST_F(DemoData, FontIsOneGlyphSheetRecolouredByItsPalettes) {
 }
 
 TEST_F(DemoData, MainDataFileHoldsItsTwentyEightTables) {
-    const int minLength[28] = {29, 29, 29, 29, 8, 31, 31, 31, 31, 20, 20, 20, 20, 8,
+    const int minLength[28] = {29, 29, 29, 29,  8,  31, 31, 31, 31, 20, 20, 20, 20, 8,
                                8,  14, 52, 115, 20, 20, 15, 14, 20, 10, 14, 12, 14, 8};
     ReadStream s = e().openResourceStream(1034);
     for (int t = 0; t < 28; ++t) {

@@ -62,8 +62,8 @@ TEST(LevelFiles, StoreMapCodesPlusThirtyTwoColumnByColumn) {
     ASSERT_EQ(maps.size(), 504u);
     EXPECT_EQ(maps[2 * 18 + 14], (155 + 32) & 0xFF);  // the ship, column 2, row 14
     EXPECT_EQ(maps[2 * 18 + 13], 154 + 32);
-    EXPECT_EQ(maps[5 * 18 + 5], 32);                   // empty background
-    EXPECT_EQ(maps[24 * 18 + 13], 101 + 32);           // the trigger of message 0
+    EXPECT_EQ(maps[5 * 18 + 5], 32);          // empty background
+    EXPECT_EQ(maps[24 * 18 + 13], 101 + 32);  // the trigger of message 0
     std::vector<uint8_t> rooms = roomFileBytes(l);
     EXPECT_EQ(rooms, (std::vector<uint8_t>{1, 0, 0, 255, 255, 255, 255, 0}));
 }
@@ -74,10 +74,10 @@ TEST(LevelFiles, ObjectsTakeTheBackgroundAboveThemInTheCollisionMap) {
     rows[13][6] = 'G';
     rows[13][8] = '*';
     RoomCodes cell = collisionMap(roomCodes({"", rows, {-1, -1, -1, -1}}));
-    EXPECT_EQ(cell[6][13], 5);    // crate: the code above, made odd
-    EXPECT_EQ(cell[8][13], 1);    // checkpoint under plain background, made odd
-    EXPECT_EQ(cell[2][14], 38);   // the ship's cell is solid floor
-    EXPECT_EQ(cell[2][13], 1);    // the ship's upper cell is passable
+    EXPECT_EQ(cell[6][13], 5);   // crate: the code above, made odd
+    EXPECT_EQ(cell[8][13], 1);   // checkpoint under plain background, made odd
+    EXPECT_EQ(cell[2][14], 38);  // the ship's cell is solid floor
+    EXPECT_EQ(cell[2][13], 1);   // the ship's upper cell is passable
 }
 
 }  // namespace

@@ -23,9 +23,18 @@ TEST(PackTool, TellsEntryKindsApart) {
         {std::string("RIFF\x10\0\0\0WAVEfmt ", 16), "wav"},
         {std::string("RIFF\x10\0\0\0AVI ", 12), "data"},
         {std::string("MThd\0\0\0\x06", 8), "midi"},
-        {std::string("\0\x02\0\x01" "a\0\0", 7), "text"},   // two strings, the second empty
-        {std::string("\0\x02\0\x01" "a\0", 6), "data"},     // the second length is cut short
-        {std::string("\0\x01\0\x02" "ab!", 7), "data"},     // a byte left over
+        {std::string("\0\x02\0\x01"
+                     "a\0\0",
+                     7),
+         "text"},  // two strings, the second empty
+        {std::string("\0\x02\0\x01"
+                     "a\0",
+                     6),
+         "data"},  // the second length is cut short
+        {std::string("\0\x01\0\x02"
+                     "ab!",
+                     7),
+         "data"},  // a byte left over
         {std::string("\0\0", 2), "data"},
         {"", "data"},
     };

@@ -37,8 +37,8 @@ std::vector<uint32_t> decode(const std::vector<uint8_t>& png, int& w, int& h) {
     std::vector<uint32_t> px;
     if (!rgba) return px;
     for (int i = 0; i < w * h; ++i)
-        px.push_back((uint32_t{rgba[4 * i + 3]} << 24) | (uint32_t{rgba[4 * i]} << 16) | (uint32_t{rgba[4 * i + 1]} << 8) |
-                     rgba[4 * i + 2]);
+        px.push_back((uint32_t{rgba[4 * i + 3]} << 24) | (uint32_t{rgba[4 * i]} << 16) |
+                     (uint32_t{rgba[4 * i + 1]} << 8) | rgba[4 * i + 2]);
     freeRgba(rgba);
     return px;
 }

@@ -15,7 +15,9 @@ SpriteTableData decodeTable(const std::vector<uint8_t>& b) {
     return t;
 }
 
-int16_t value(const SpriteTableData& t, int row, int col) { return t.values[static_cast<size_t>(row * kSpriteColumns + col)]; }
+int16_t value(const SpriteTableData& t, int row, int col) {
+    return t.values[static_cast<size_t>(row * kSpriteColumns + col)];
+}
 
 TEST(SpriteTableEncoder, ValuesComeBackWhateverWidthTheirColumnGets) {
     // Column widths: offsets fit one signed byte only in row 0's range, so the
@@ -44,7 +46,8 @@ TEST(SpriteTableEncoder, ValuesComeBackWhateverWidthTheirColumnGets) {
         for (size_t r = 0; r < c.rows.size(); ++r) {
             const SpriteRow& s = c.rows[r];
             const int want[10] = {s.offX, s.offY, s.srcX, s.srcY, s.w, s.h, s.aux[0], s.aux[1], s.aux[2], s.aux[3]};
-            for (int col = 0; col < 10; ++col) EXPECT_EQ(value(t, static_cast<int>(r), col), want[col]) << r << "/" << col;
+            for (int col = 0; col < 10; ++col)
+                EXPECT_EQ(value(t, static_cast<int>(r), col), want[col]) << r << "/" << col;
         }
     }
 }

@@ -47,7 +47,8 @@ Canvas trimmed(const Canvas& src, int& left, int& top) {
     int x0 = src.width(), y0 = src.height(), x1 = -1, y1 = -1;
     for (int y = 0; y < src.height(); ++y)
         for (int x = 0; x < src.width(); ++x)
-            if (src.get(x, y) >> 24) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            if (src.get(x, y) >> 24)
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
     if (x1 < 0) {
         left = top = 0;
         return Canvas(1, 1);

@@ -14,8 +14,8 @@ namespace tn::gen {
 
 namespace {
 
-constexpr double kCx = 28.5;   // centre x in frame coordinates
-constexpr double kGround = 38;  // soles
+constexpr double kCx = 28.5;       // centre x in frame coordinates
+constexpr double kGround = 38;     // soles
 constexpr int kOx = 40, kOy = 70;  // anchor inside the drawing canvas
 const Color kInk = rgb(22, 18, 26);
 
@@ -89,11 +89,11 @@ void addWalker(DataSet& ds) {
     b.pose("atk1", walker(0, 2, -2, 10, false, 0));
     b.pose("atk2", walker(0, 2, -2, 7, false, 0));
     b.pose("hurt", walker(1, 0, 0, -2, false, 0.6));
-    b.anim(-1, {{"idle0", 400}, {"idle1", 400}});                                      // 0 idle
-    b.anim(-1, {{"walk0", 110}, {"walk1", 110}, {"walk2", 110}, {"walk3", 110}});      // 1 walk
-    b.anim(-1, {{"jump", 300}});                                                       // 2 jump
-    b.anim(1, {{"atk0", 120}, {"atk1", 120}, {"atk2", 160}});                          // 3 attack
-    b.anim(1, {{"hurt", 120}, {"walk1", 80}, {"hurt", 120}});                          // 4 stunned
+    b.anim(-1, {{"idle0", 400}, {"idle1", 400}});                                  // 0 idle
+    b.anim(-1, {{"walk0", 110}, {"walk1", 110}, {"walk2", 110}, {"walk3", 110}});  // 1 walk
+    b.anim(-1, {{"jump", 300}});                                                   // 2 jump
+    b.anim(1, {{"atk0", 120}, {"atk1", 120}, {"atk2", 160}});                      // 3 attack
+    b.anim(1, {{"hurt", 120}, {"walk1", 80}, {"hurt", 120}});                      // 4 stunned
     ds.putSpriteTable(id::kWalkerTable, b.sheet);
     ds.putAnimationSet(id::kTitleWalkerSet, b.sheet);
 }
@@ -246,7 +246,7 @@ void addTurret(DataSet& ds) {
             }
         });
     const double wx = 56;  // the wall plate's outer edge
-    add([&](Canvas& c) {  // 6 wall plate
+    add([&](Canvas& c) {   // 6 wall plate
         c.fillRoundRect(static_cast<int>(X(wx - 5)), static_cast<int>(Y(8)), 5, 26, 1, dark);
     });
     add([&](Canvas& c) {  // 7 head
@@ -279,12 +279,14 @@ Canvas charger(double lean, double drill, double dust, double tint) {
     }
     c.fillRoundRect(static_cast<int>(X(kCx - 26 + lean)), static_cast<int>(Y(top + 8)), 44, 24, 8, hull);
     c.fillRect(static_cast<int>(X(kCx - 22 + lean)), static_cast<int>(Y(top + 24)), 36, 3, dark);
-    for (int k = 0; k < 4; ++k) rivet(c, static_cast<int>(X(kCx - 20 + k * 9 + lean)), static_cast<int>(Y(top + 12)), hull);
+    for (int k = 0; k < 4; ++k)
+        rivet(c, static_cast<int>(X(kCx - 20 + k * 9 + lean)), static_cast<int>(Y(top + 12)), hull);
     // head with the drill
     double hx = kCx + 16 + lean;
     c.fillRoundRect(static_cast<int>(X(hx - 4)), static_cast<int>(Y(top + 10)), 16, 18, 5, shade(hull, 1.15));
     c.fillRect(static_cast<int>(X(hx + 3)), static_cast<int>(Y(top + 14)), 6, 4, rgb(255, 220, 60));
-    c.fillPolygon({{X(hx + 11), Y(top + 14)}, {X(hx + 27), Y(top + 20)}, {X(hx + 11), Y(top + 26)}}, rgb(200, 204, 214));
+    c.fillPolygon({{X(hx + 11), Y(top + 14)}, {X(hx + 27), Y(top + 20)}, {X(hx + 11), Y(top + 26)}},
+                  rgb(200, 204, 214));
     for (int k = 0; k < 3; ++k) {
         double x = hx + 13 + k * 4 + std::fmod(drill, 4);
         c.line(X(x), Y(top + 15 + k * 1.3), X(x + 1), Y(top + 25 - k * 1.3), 1, rgb(110, 110, 124));
@@ -306,8 +308,16 @@ void addCharger(DataSet& ds) {
     b.pose("dash1", charger(5, 3, 1.5, 0));
     b.anim(-1, {{"idle0", 300}, {"idle1", 300}});
     // The charge: longer than the 700 ms after which it hurts; its end ends the charge.
-    b.anim(1, {{"wind", 400}, {"dash0", 150}, {"dash1", 150}, {"dash0", 150}, {"dash1", 150}, {"dash0", 150},
-               {"dash1", 150}, {"dash0", 150}, {"dash1", 150}, {"wind", 200}});
+    b.anim(1, {{"wind", 400},
+               {"dash0", 150},
+               {"dash1", 150},
+               {"dash0", 150},
+               {"dash1", 150},
+               {"dash0", 150},
+               {"dash1", 150},
+               {"dash0", 150},
+               {"dash1", 150},
+               {"wind", 200}});
     ds.putSpriteTable(id::kChargerTable, b.sheet);
     ds.putAnimationSet(id::kChargerSet, b.sheet);
 }
@@ -339,9 +349,9 @@ void addGunner(DataSet& ds) {
     b.pose("fire0", gunner(4, true, true, 0));
     b.pose("fire1", gunner(2, false, true, 0));
     b.pose("alert0", gunner(0, false, true, 0.2));
-    b.anim(-1, {{"idle0", 500}, {"idle1", 500}});                      // 0 idle
-    b.anim(1, {{"fire0", 150}, {"fire1", 250}, {"idle1", 200}});       // 1 firing
-    b.anim(-1, {{"alert0", 150}, {"idle0", 150}});                     // 2 alert while the charger charges
+    b.anim(-1, {{"idle0", 500}, {"idle1", 500}});                 // 0 idle
+    b.anim(1, {{"fire0", 150}, {"fire1", 250}, {"idle1", 200}});  // 1 firing
+    b.anim(-1, {{"alert0", 150}, {"idle0", 150}});                // 2 alert while the charger charges
     ds.putSpriteTable(id::kGunnerTable, b.sheet);
     ds.putAnimationSet(id::kGunnerSet, b.sheet);
 }
@@ -359,8 +369,8 @@ Canvas core(double step, double look, bool angry, bool up, bool fire, double tin
     c.fillCircle(X(kCx), Y(cy), 24, shell);
     c.ring(X(kCx), Y(cy), 24, 3, shade(shell, 0.7));
     for (int k = 0; k < 8; ++k)
-        rivet(c, static_cast<int>(X(kCx + 20 * std::cos(k * kPi / 4))), static_cast<int>(Y(cy + 20 * std::sin(k * kPi / 4))),
-              shell);
+        rivet(c, static_cast<int>(X(kCx + 20 * std::cos(k * kPi / 4))),
+              static_cast<int>(Y(cy + 20 * std::sin(k * kPi / 4))), shell);
     c.fillCircle(X(kCx), Y(cy), 13, rgb(240, 236, 220));
     double ex = kCx + look * 5, ey = cy + (up ? -6 : 0);
     c.fillCircle(X(ex), Y(ey), 7, angry ? rgb(230, 40, 40) : rgb(60, 160, 230));
@@ -392,16 +402,16 @@ void addCore(DataSet& ds) {
     b.pose("fire", core(0, 1, true, false, true, 0));
     b.pose("fireUp", core(0, 0, true, true, true, 0));
     b.pose("lookUp", core(0, 0, true, true, false, 0));
-    b.anim(-1, {{"angry0", 300}, {"angry1", 300}});                 // 0 waiting, the charger gone
-    b.anim(1, {{"hurt", 150}, {"angry0", 150}});                    // 1 stunned
-    b.anim(-1, {{"calm0", 400}, {"calm1", 400}});                   // 2 waiting behind the charger
-    b.anim(-1, {{"awalk0", 160}, {"awalk1", 160}});                 // 3 walking, the charger gone
-    b.anim(1, {{"hurt", 120}, {"angry1", 120}});                    // 4 hit
-    b.anim(-1, {{"walk0", 180}, {"walk1", 180}});                   // 5 walking behind the charger
-    b.anim(1, {{"fire", 200}, {"angry0", 300}});                    // 6 shooting forward
-    b.anim(1, {{"lookUp", 120}, {"fireUp", 200}, {"lookUp", 200}}); // 7 shooting upwards
-    b.anim(1, {{"hurt", 200}});                                     // 8
-    b.anim(1, {{"hurt", 200}, {"calm0", 200}});                     // 9
+    b.anim(-1, {{"angry0", 300}, {"angry1", 300}});                  // 0 waiting, the charger gone
+    b.anim(1, {{"hurt", 150}, {"angry0", 150}});                     // 1 stunned
+    b.anim(-1, {{"calm0", 400}, {"calm1", 400}});                    // 2 waiting behind the charger
+    b.anim(-1, {{"awalk0", 160}, {"awalk1", 160}});                  // 3 walking, the charger gone
+    b.anim(1, {{"hurt", 120}, {"angry1", 120}});                     // 4 hit
+    b.anim(-1, {{"walk0", 180}, {"walk1", 180}});                    // 5 walking behind the charger
+    b.anim(1, {{"fire", 200}, {"angry0", 300}});                     // 6 shooting forward
+    b.anim(1, {{"lookUp", 120}, {"fireUp", 200}, {"lookUp", 200}});  // 7 shooting upwards
+    b.anim(1, {{"hurt", 200}});                                      // 8
+    b.anim(1, {{"hurt", 200}, {"calm0", 200}});                      // 9
     ds.putSpriteTable(id::kCoreTable, b.sheet);
     ds.putAnimationSet(id::kCoreSet, b.sheet);
 }

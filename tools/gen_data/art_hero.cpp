@@ -106,8 +106,9 @@ void torso(Canvas& c, double s, double ox, double oy, double bx, double by) {
 }
 
 void foot(Canvas& c, double s, double ox, double oy, Point f, Color col) {
-    c.fillRoundRect(static_cast<int>(std::lround(ox + (f.x - 3) * s)), static_cast<int>(std::lround(oy + (f.y - 2) * s)),
-                    static_cast<int>(8 * s), static_cast<int>(3 * s), static_cast<int>(s), col);
+    c.fillRoundRect(static_cast<int>(std::lround(ox + (f.x - 3) * s)),
+                    static_cast<int>(std::lround(oy + (f.y - 2) * s)), static_cast<int>(8 * s), static_cast<int>(3 * s),
+                    static_cast<int>(s), col);
 }
 
 void hand(Canvas& c, double s, double ox, double oy, Point h, Color col) {
@@ -299,9 +300,7 @@ const HeroPose& heroPose(const std::string& name) {
     return it->second;
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 // Weapons 0..7, drawn facing right with the grip at the origin.
 Canvas weaponImage(int w, int& offX, int& offY) {
@@ -415,10 +414,10 @@ void addHero(DataSet& ds) {
 
     HeroBuilder b;
     // Draw every pose first so the held-weapon slot is the table's last sprite.
-    for (const char* pose : {"stand0", "stand1", "walk0", "walk1", "walk2", "walk3", "jump", "fall0", "fall1",
-                             "land", "grapple", "zipline", "shoot", "swing0", "swing1", "swing2", "hurt",
-                             "hurtFlash", "death0", "death1", "death2", "death3", "slam", "slamStart", "tuck",
-                             "spin0", "spin1", "spin2", "spin3"})
+    for (const char* pose :
+         {"stand0",  "stand1",  "walk0", "walk1",     "walk2",  "walk3",  "jump",  "fall0",     "fall1",  "land",
+          "grapple", "zipline", "shoot", "swing0",    "swing1", "swing2", "hurt",  "hurtFlash", "death0", "death1",
+          "death2",  "death3",  "slam",  "slamStart", "tuck",   "spin0",  "spin1", "spin2",     "spin3"})
         b.sprite(pose);
     // The game copies the held weapon into this last entry; until then it
     // shows the blaster.
@@ -431,21 +430,21 @@ void addHero(DataSet& ds) {
         return k;
     };
     Sheet& s = b.sheet;
-    s.anim(-1, keys({{"stand0", 520}, {"stand1", 420}}));                                      // 0 standing
-    s.anim(-1, keys({{"walk0", 90}, {"walk1", 90}, {"walk2", 90}, {"walk3", 90}}));            // 1 walking
-    s.anim(-1, keys({{"jump", 400}}));                                                         // 2 jumping, gliding
-    s.anim(-1, keys({{"fall0", 120}, {"fall1", 120}}));                                        // 3 falling
-    s.anim(1, keys({{"land", 120}}));                                                          // 4 landing, hop
-    s.anim(-1, keys({{"grapple", 400}}));                                                      // 5 grappling
-    s.anim(-1, keys({{"zipline", 400}}));                                                      // 6 zipline
-    s.anim(1, keys({{"shoot", 160}}));                                                         // 7 shooting
-    s.anim(1, keys({{"swing0", 60}, {"swing1", 60}, {"swing2", 120}}));                        // 8 swing
-    s.anim(1, keys({{"hurtFlash", 80}, {"hurt", 100}, {"hurtFlash", 80}}));                    // 9 hurt
+    s.anim(-1, keys({{"stand0", 520}, {"stand1", 420}}));                                          // 0 standing
+    s.anim(-1, keys({{"walk0", 90}, {"walk1", 90}, {"walk2", 90}, {"walk3", 90}}));                // 1 walking
+    s.anim(-1, keys({{"jump", 400}}));                                                             // 2 jumping, gliding
+    s.anim(-1, keys({{"fall0", 120}, {"fall1", 120}}));                                            // 3 falling
+    s.anim(1, keys({{"land", 120}}));                                                              // 4 landing, hop
+    s.anim(-1, keys({{"grapple", 400}}));                                                          // 5 grappling
+    s.anim(-1, keys({{"zipline", 400}}));                                                          // 6 zipline
+    s.anim(1, keys({{"shoot", 160}}));                                                             // 7 shooting
+    s.anim(1, keys({{"swing0", 60}, {"swing1", 60}, {"swing2", 120}}));                            // 8 swing
+    s.anim(1, keys({{"hurtFlash", 80}, {"hurt", 100}, {"hurtFlash", 80}}));                        // 9 hurt
     s.anim(1, keys({{"death0", 300}, {"death1", 250}, {"death2", 250}, {"death3", 700}}, false));  // 10 dying
-    s.anim(-1, keys({{"slam", 400}}));                                                         // 11 slam falling
-    s.anim(-1, keys({{"spin0", 60}, {"spin1", 60}, {"spin2", 60}, {"spin3", 60}}));            // 12 double jump
-    s.anim(1, keys({{"tuck", 120}}));                                                          // 13 double jump start
-    s.anim(1, keys({{"slamStart", 160}}));                                                     // 14 slam start
+    s.anim(-1, keys({{"slam", 400}}));                                                             // 11 slam falling
+    s.anim(-1, keys({{"spin0", 60}, {"spin1", 60}, {"spin2", 60}, {"spin3", 60}}));                // 12 double jump
+    s.anim(1, keys({{"tuck", 120}}));       // 13 double jump start
+    s.anim(1, keys({{"slamStart", 160}}));  // 14 slam start
     ds.putSpriteTable(id::kHeroTable, b.sheet);
     ds.putAnimationSet(id::kHeroSet, b.sheet);
 }

@@ -167,13 +167,44 @@ Canvas miniWeapon(int w) {
     Canvas c(12, 12);
     Color dark = rgb(60, 64, 80);
     switch (w) {
-        case 1: c.fillRoundRect(1, 4, 8, 4, 1, rgb(90, 150, 230)); c.fillRect(9, 5, 2, 2, rgb(200, 206, 220)); c.fillRect(2, 8, 2, 3, dark); break;
-        case 2: c.fillRoundRect(0, 3, 10, 5, 2, rgb(90, 110, 70)); c.fillCircle(10, 5.5, 2, dark); c.fillRect(2, 8, 2, 3, dark); break;
-        case 3: c.fillRect(1, 3, 10, 2, rgb(200, 206, 220)); c.fillRect(1, 6, 10, 2, rgb(200, 206, 220)); c.fillRect(0, 3, 3, 5, rgb(200, 110, 60)); c.fillRect(2, 8, 2, 3, dark); break;
-        case 4: c.fillRect(0, 4, 7, 4, rgb(170, 80, 60)); c.fillPolygon({{7, 4}, {11, 2}, {11, 10}, {7, 8}}, rgb(200, 206, 220)); c.fillRect(2, 8, 2, 3, dark); break;
-        case 5: c.fillRoundRect(0, 4, 10, 4, 1, rgb(80, 80, 110)); c.fillCircle(4, 2.5, 2, rgb(240, 220, 80)); c.fillRect(10, 5, 2, 2, rgb(240, 220, 80)); c.fillRect(2, 8, 2, 3, dark); break;
-        case 6: c.fillRoundRect(0, 4, 6, 4, 1, rgb(120, 60, 150)); c.ring(8, 6, 2.2, 1, rgb(255, 120, 255)); c.ring(10, 6, 2.2, 1, rgb(255, 120, 255)); c.fillRect(2, 8, 2, 3, dark); break;
-        default: c.fillRect(0, 4, 9, 4, rgb(110, 120, 90)); c.fillPolygon({{9, 4}, {12, 6}, {9, 8}}, rgb(230, 60, 50)); c.fillRect(2, 8, 2, 3, dark); break;
+        case 1:
+            c.fillRoundRect(1, 4, 8, 4, 1, rgb(90, 150, 230));
+            c.fillRect(9, 5, 2, 2, rgb(200, 206, 220));
+            c.fillRect(2, 8, 2, 3, dark);
+            break;
+        case 2:
+            c.fillRoundRect(0, 3, 10, 5, 2, rgb(90, 110, 70));
+            c.fillCircle(10, 5.5, 2, dark);
+            c.fillRect(2, 8, 2, 3, dark);
+            break;
+        case 3:
+            c.fillRect(1, 3, 10, 2, rgb(200, 206, 220));
+            c.fillRect(1, 6, 10, 2, rgb(200, 206, 220));
+            c.fillRect(0, 3, 3, 5, rgb(200, 110, 60));
+            c.fillRect(2, 8, 2, 3, dark);
+            break;
+        case 4:
+            c.fillRect(0, 4, 7, 4, rgb(170, 80, 60));
+            c.fillPolygon({{7, 4}, {11, 2}, {11, 10}, {7, 8}}, rgb(200, 206, 220));
+            c.fillRect(2, 8, 2, 3, dark);
+            break;
+        case 5:
+            c.fillRoundRect(0, 4, 10, 4, 1, rgb(80, 80, 110));
+            c.fillCircle(4, 2.5, 2, rgb(240, 220, 80));
+            c.fillRect(10, 5, 2, 2, rgb(240, 220, 80));
+            c.fillRect(2, 8, 2, 3, dark);
+            break;
+        case 6:
+            c.fillRoundRect(0, 4, 6, 4, 1, rgb(120, 60, 150));
+            c.ring(8, 6, 2.2, 1, rgb(255, 120, 255));
+            c.ring(10, 6, 2.2, 1, rgb(255, 120, 255));
+            c.fillRect(2, 8, 2, 3, dark);
+            break;
+        default:
+            c.fillRect(0, 4, 9, 4, rgb(110, 120, 90));
+            c.fillPolygon({{9, 4}, {12, 6}, {9, 8}}, rgb(230, 60, 50));
+            c.fillRect(2, 8, 2, 3, dark);
+            break;
     }
     return c;
 }
@@ -206,7 +237,7 @@ void addStatus(DataSet& ds) {
     bar.gradientV(0, 0, 240, 21, rgb(70, 78, 100), rgb(34, 38, 52));
     bar.fillRect(0, 0, 240, 1, rgb(140, 150, 176));
     bar.fillRect(0, 20, 240, 1, rgb(14, 14, 20));
-    bar.fillRoundRect(1, 2, iconW + 4, 17, 3, rgb(20, 22, 32));  // weapon icon slot
+    bar.fillRoundRect(1, 2, iconW + 4, 17, 3, rgb(20, 22, 32));   // weapon icon slot
     bar.fillRoundRect(iconW + 7, 3, 56, 15, 3, rgb(24, 26, 38));  // ammunition, drawn from x iconW + 9
     // Health: two rows of ten cells of half an icon's height from x 83.
     const int k = iconH / 2;
@@ -261,9 +292,9 @@ void addMapNodes(DataSet& ds) {
         c.outline(kInk);
         return c;
     };
-    s.add(planet(12, rgb(90, 200, 230), rgb(60, 150, 90), false), 3, 5);    // 0 open
-    s.add(planet(12, rgb(90, 90, 100), rgb(60, 60, 70), false), 3, 5);      // 1 locked
-    {                                                                       // 2 arena
+    s.add(planet(12, rgb(90, 200, 230), rgb(60, 150, 90), false), 3, 5);  // 0 open
+    s.add(planet(12, rgb(90, 90, 100), rgb(60, 60, 70), false), 3, 5);    // 1 locked
+    {                                                                     // 2 arena
         Canvas c(18, 18);
         c.fillCircle(9, 9, 7, rgb(200, 80, 60));
         c.line(4, 4, 14, 14, 2, rgb(230, 230, 240));
@@ -272,7 +303,7 @@ void addMapNodes(DataSet& ds) {
         s.add(std::move(c), 0, 0);
     }
     s.add(planet(10, rgb(140, 140, 150), rgb(90, 90, 100), false), 0, 0);  // 3 spare
-    {                                                                       // 4 vendor station
+    {                                                                      // 4 vendor station
         Canvas c(18, 18);
         c.fillRect(2, 7, 14, 4, rgb(120, 180, 240));
         c.fillCircle(9, 9, 5, rgb(230, 190, 70));
@@ -314,8 +345,8 @@ void addMisc(DataSet& ds) {
     }
     for (int dir = 0; dir < 2; ++dir) {  // 5 right and 6 left arrows of the vendor
         Canvas c(14, 16);
-        std::vector<Point> p = dir == 0 ? std::vector<Point>{{1, 1}, {13, 8}, {1, 15}}
-                                        : std::vector<Point>{{13, 1}, {1, 8}, {13, 15}};
+        std::vector<Point> p =
+            dir == 0 ? std::vector<Point>{{1, 1}, {13, 8}, {1, 15}} : std::vector<Point>{{13, 1}, {1, 8}, {13, 15}};
         c.fillPolygon(p, rgb(255, 136, 48));
         c.outline(rgb(120, 50, 10));
         s.add(std::move(c), dir == 0 ? 0 : -14, -8);
@@ -326,7 +357,8 @@ void addMisc(DataSet& ds) {
         Color col[4] = {rgb(255, 200, 60), rgb(120, 200, 255), rgb(255, 110, 90), rgb(140, 230, 120)};
         if (k == 0) {
             std::vector<Point> hex;
-            for (int j = 0; j < 6; ++j) hex.push_back({8 + 5.5 * std::cos(j * kPi / 3), 6 + 5.5 * std::sin(j * kPi / 3)});
+            for (int j = 0; j < 6; ++j)
+                hex.push_back({8 + 5.5 * std::cos(j * kPi / 3), 6 + 5.5 * std::sin(j * kPi / 3)});
             c.fillPolygon(hex, col[k]);
             c.fillCircle(8, 6, 2, kInk);
         } else if (k == 1) {

@@ -50,7 +50,8 @@ void addItems(DataSet& ds) {
     };
     pickup(boxed(11, 11, [](Canvas& c) {  // 0 bolt: a hex nut
         std::vector<Point> hex;
-        for (int k = 0; k < 6; ++k) hex.push_back({5.5 + 5.5 * std::cos(k * kPi / 3), 5.5 + 5.5 * std::sin(k * kPi / 3)});
+        for (int k = 0; k < 6; ++k)
+            hex.push_back({5.5 + 5.5 * std::cos(k * kPi / 3), 5.5 + 5.5 * std::sin(k * kPi / 3)});
         c.fillPolygon(hex, rgb(200, 206, 220));
         c.fillCircle(5.5, 5.5, 2.2, rgb(90, 96, 110));
         c.set(3, 2, kWhite);

@@ -203,7 +203,8 @@ void addPortraits(DataSet& ds) {
                 break;
             case 3:
                 c.fillPolygon({{6, 12}, {18, 4}, {30, 12}, {28, 30}, {8, 30}}, rgb(130, 40, 40));
-                for (int s = 0; s < 3; ++s) c.fillPolygon({{9 + s * 9.0, 8}, {13 + s * 9.0, 0}, {15 + s * 9.0, 7}}, rgb(90, 90, 100));
+                for (int s = 0; s < 3; ++s)
+                    c.fillPolygon({{9 + s * 9.0, 8}, {13 + s * 9.0, 0}, {15 + s * 9.0, 7}}, rgb(90, 90, 100));
                 c.fillCircle(18, 17, 5, rgb(30, 10, 10));
                 c.fillCircle(18, 17, 3, rgb(255, 60, 40));
                 c.line(10, 25, 26, 25, 2, rgb(230, 230, 230));
@@ -212,8 +213,7 @@ void addPortraits(DataSet& ds) {
             default:
                 c.fillRoundRect(4, 6, 28, 22, 3, rgb(90, 96, 110));
                 c.fillRect(7, 9, 22, 16, rgb(20, 60, 40));
-                for (int x = 8; x < 28; ++x)
-                    c.set(x, static_cast<int>(17 + 4 * std::sin(x * 0.7)), rgb(120, 255, 160));
+                for (int x = 8; x < 28; ++x) c.set(x, static_cast<int>(17 + 4 * std::sin(x * 0.7)), rgb(120, 255, 160));
                 c.fillRect(14, 28, 8, 4, rgb(90, 96, 110));
                 break;
         }

@@ -244,7 +244,8 @@ void thinFloor(Canvas& t, const Theme& th, Rng& rng, int kind, bool alt) {
         rivet(t, 50, 3, wood);
     } else {  // chain walkway
         t.fillRect(0, 1, kTileW, 3, shade(th.metal, 0.8));
-        for (int x = 0; x < kTileW; x += 7) t.fillRect(x, 0, 4, 7, th.metal), t.fillRect(x, 0, 4, 1, shade(th.metal, 1.3));
+        for (int x = 0; x < kTileW; x += 7)
+            t.fillRect(x, 0, 4, 7, th.metal), t.fillRect(x, 0, 4, 1, shade(th.metal, 1.3));
         if (alt) t.line(0, 16, kTileW, 10, 1, shade(th.metal, 0.7));
     }
 }
@@ -325,45 +326,117 @@ Canvas tile(const Theme& th, int code) {
     Rng rng(std::string(th.name) + "/" + std::to_string(code));
     if (code >= 59) code = code % 2;  // spare tiles repeat the plain background
     switch (code) {
-        case 0: case 1:
+        case 0:
+        case 1:
             backdrop(t, th, rng, false);
             if (code == 1) rivet(t, 27, 18, th.back);
             break;
-        case 2: case 3: backdrop(t, th, rng, true); if (code == 3) t.fillRect(22, 15, 13, 8, shade(th.back, 0.8)); break;
-        case 4: case 5: porthole(t, th, rng, code == 5); break;
-        case 6: case 7: backdrop(t, th, rng, false); horizontalPipe(t, th, 13, 9, code == 7); break;
-        case 8: case 9:
+        case 2:
+        case 3:
+            backdrop(t, th, rng, true);
+            if (code == 3) t.fillRect(22, 15, 13, 8, shade(th.back, 0.8));
+            break;
+        case 4:
+        case 5:
+            porthole(t, th, rng, code == 5);
+            break;
+        case 6:
+        case 7:
+            backdrop(t, th, rng, false);
+            horizontalPipe(t, th, 13, 9, code == 7);
+            break;
+        case 8:
+        case 9:
             t.fillRect(0, 0, kTileW, kTileH, th.backDark);
             t.grain(rng, 0.05, 0.3);
             if (code == 9) t.fillRect(27, 18, 2, 2, shade(th.backDark, 1.5));
             break;
-        case 10: case 11: backdrop(t, th, rng, false); verticalPipe(t, th, 24, 9, code == 11); break;
-        case 12: scaffold(t, th, rng); break;
-        case 13: vent(t, th, rng); break;
-        case 14: cables(t, th, rng); break;
-        case 15: gauge(t, th, rng); break;
-        case 16: sky(t, th, rng, false); break;
-        case 17: sky(t, th, rng, true); break;
-        case 18: hills(t, th, rng); break;
-        case 19: chain(t, th, rng); break;
-        case 20: lamp(t, th, rng); break;
-        case 21: barrels(t, th, rng); break;
-        case 22: beacon(t, th, rng, true); break;
-        case 23: beacon(t, th, rng, false); break;
-        case 24: fan(t, th, rng, 0); break;
-        case 25: fan(t, th, rng, kPi / 4); break;
-        case 26: spikes(t, th, rng); break;
-        case 27: case 28: case 29: case 30: electric(t, th, rng, code - 27); break;
-        case 31: acid(t, th, rng); break;
-        case 32: case 33: thinFloor(t, th, rng, 0, code == 33); break;
-        case 34: case 35: thinFloor(t, th, rng, 1, code == 35); break;
-        case 36: case 37: thinFloor(t, th, rng, 2, code == 37); break;
-        case 38: case 39: case 40: case 41: case 42: case 43: case 44: case 45: {
+        case 10:
+        case 11:
+            backdrop(t, th, rng, false);
+            verticalPipe(t, th, 24, 9, code == 11);
+            break;
+        case 12:
+            scaffold(t, th, rng);
+            break;
+        case 13:
+            vent(t, th, rng);
+            break;
+        case 14:
+            cables(t, th, rng);
+            break;
+        case 15:
+            gauge(t, th, rng);
+            break;
+        case 16:
+            sky(t, th, rng, false);
+            break;
+        case 17:
+            sky(t, th, rng, true);
+            break;
+        case 18:
+            hills(t, th, rng);
+            break;
+        case 19:
+            chain(t, th, rng);
+            break;
+        case 20:
+            lamp(t, th, rng);
+            break;
+        case 21:
+            barrels(t, th, rng);
+            break;
+        case 22:
+            beacon(t, th, rng, true);
+            break;
+        case 23:
+            beacon(t, th, rng, false);
+            break;
+        case 24:
+            fan(t, th, rng, 0);
+            break;
+        case 25:
+            fan(t, th, rng, kPi / 4);
+            break;
+        case 26:
+            spikes(t, th, rng);
+            break;
+        case 27:
+        case 28:
+        case 29:
+        case 30:
+            electric(t, th, rng, code - 27);
+            break;
+        case 31:
+            acid(t, th, rng);
+            break;
+        case 32:
+        case 33:
+            thinFloor(t, th, rng, 0, code == 33);
+            break;
+        case 34:
+        case 35:
+            thinFloor(t, th, rng, 1, code == 35);
+            break;
+        case 36:
+        case 37:
+            thinFloor(t, th, rng, 2, code == 37);
+            break;
+        case 38:
+        case 39:
+        case 40:
+        case 41:
+        case 42:
+        case 43:
+        case 44:
+        case 45: {
             const int kinds[8] = {0, 1, 6, 2, 1, 3, 4, 5};
             solid(t, th, rng, kinds[code - 38]);
             break;
         }
-        default: wall(t, th, rng, code - 46); break;
+        default:
+            wall(t, th, rng, code - 46);
+            break;
     }
     return t;
 }

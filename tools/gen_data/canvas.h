@@ -34,7 +34,7 @@ public:
     explicit Rng(uint64_t seed) : s_(seed) {}
     explicit Rng(const std::string& name);
     uint32_t next();
-    double unit();             // [0, 1)
+    double unit();              // [0, 1)
     int range(int lo, int hi);  // inclusive
 private:
     uint64_t s_;

@@ -62,10 +62,9 @@ std::vector<uint8_t> DataSet::buildPack(int n) const {
 
 std::vector<uint8_t> DataSet::buildJar() const {
     tn::tools::ZipWriter zip;
-    zip.add("META-INF/MANIFEST.MF",
-            std::string("Manifest-Version: 1.0\r\nMIDlet-1: Tinhollow Demo,,tn.Demo\r\n"
-                        "MIDlet-Name: Tinhollow Demo\r\nMIDlet-Vendor: Tinhollow project\r\n"
-                        "MIDlet-Version: 1.0.0\r\n\r\n"));
+    zip.add("META-INF/MANIFEST.MF", std::string("Manifest-Version: 1.0\r\nMIDlet-1: Tinhollow Demo,,tn.Demo\r\n"
+                                                "MIDlet-Name: Tinhollow Demo\r\nMIDlet-Vendor: Tinhollow project\r\n"
+                                                "MIDlet-Version: 1.0.0\r\n\r\n"));
     // Not runnable: a jar always carries classes, this one stands in for them.
     const std::vector<uint8_t> classFile = {0xCA, 0xFE, 0xBA, 0xBE, 0x00, 0x00, 0x00, 0x2E};
     zip.add("tn/Demo.class", classFile);

@@ -14,7 +14,7 @@ namespace tn::gen {
 namespace {
 
 constexpr int kLineHeight = 12;
-constexpr int kBaseline = 8;    // glyph top (1) + seven rows of capitals
+constexpr int kBaseline = 8;  // glyph top (1) + seven rows of capitals
 constexpr int kMissingAdvance = 4;
 constexpr int kCellHeight = kGlyphRows + 1;  // one row of shadow
 constexpr int kSheetWidth = 200;

@@ -12,13 +12,20 @@ std::vector<uint8_t> encodeSpriteTable(int imageId, const std::vector<SpriteRow>
     if (rows.empty() || rows.size() > 0xFFFF) throw std::invalid_argument("sprite table: bad row count");
     auto value = [](const SpriteRow& r, int col) {
         switch (col) {
-            case 0: return r.offX;
-            case 1: return r.offY;
-            case 2: return r.srcX;
-            case 3: return r.srcY;
-            case 4: return r.w;
-            case 5: return r.h;
-            default: return r.aux[col - 6];
+            case 0:
+                return r.offX;
+            case 1:
+                return r.offY;
+            case 2:
+                return r.srcX;
+            case 3:
+                return r.srcY;
+            case 4:
+                return r.w;
+            case 5:
+                return r.h;
+            default:
+                return r.aux[col - 6];
         }
     };
     bool groupUsed[3] = {false, true, false};

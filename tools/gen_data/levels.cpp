@@ -29,15 +29,14 @@ namespace {
 //                's' the ship's upper part  't' statue  '?' weak wall
 //                '>' '<' leap and jump marks for leaping enemies
 const std::map<char, int> kLegend = {
-    {' ', 0},   {'.', 2},   {'o', 4},   {'p', 6},   {',', 8},   {'i', 10},  {'x', 12},  {'v', 13},
-    {'c', 14},  {'g', 15},  {'k', 16},  {'y', 17},  {'h', 18},  {'l', 19},  {'u', 20},  {'n', 21},
-    {'%', 22},  {'f', 24},  {'^', 26},  {'~', 27},  {'a', 31},  {'-', 32},  {'_', 34},  {'r', 36},
-    {'=', 38},  {'T', 39},  {'#', 40},  {'B', 41},  {'b', 43},  {'Q', 44},  {'|', 46},  {'!', 47},
-    {'Z', 48},  {'X', 49},  {'$', 59},  {'0', 60},  {'1', 61},  {'2', 62},  {'3', 63},  {'4', 64},
-    {'5', 65},  {'6', 66},  {'C', 67},  {'D', 68},  {'E', 69},  {'F', 70},  {'G', 71},  {'H', 72},
-    {'I', 73},  {'J', 74},  {'K', 75},  {'L', 76},  {'M', 77},  {'N', 78},  {'O', 79},  {'P', 80},
-    {'A', 83},  {'{', 94},  {'}', 95},  {'&', 121}, {'@', 122}, {'*', 123}, {'s', 154}, {'S', 155},
-    {'t', 156}, {'?', 255}, {'>', 195}, {'<', 196},
+    {' ', 0},   {'.', 2},   {'o', 4},   {'p', 6},   {',', 8},   {'i', 10},  {'x', 12},  {'v', 13},  {'c', 14},
+    {'g', 15},  {'k', 16},  {'y', 17},  {'h', 18},  {'l', 19},  {'u', 20},  {'n', 21},  {'%', 22},  {'f', 24},
+    {'^', 26},  {'~', 27},  {'a', 31},  {'-', 32},  {'_', 34},  {'r', 36},  {'=', 38},  {'T', 39},  {'#', 40},
+    {'B', 41},  {'b', 43},  {'Q', 44},  {'|', 46},  {'!', 47},  {'Z', 48},  {'X', 49},  {'$', 59},  {'0', 60},
+    {'1', 61},  {'2', 62},  {'3', 63},  {'4', 64},  {'5', 65},  {'6', 66},  {'C', 67},  {'D', 68},  {'E', 69},
+    {'F', 70},  {'G', 71},  {'H', 72},  {'I', 73},  {'J', 74},  {'K', 75},  {'L', 76},  {'M', 77},  {'N', 78},
+    {'O', 79},  {'P', 80},  {'A', 83},  {'{', 94},  {'}', 95},  {'&', 121}, {'@', 122}, {'*', 123}, {'s', 154},
+    {'S', 155}, {'t', 156}, {'?', 255}, {'>', 195}, {'<', 196},
 };
 
 std::map<char, int> roomLegend(const RoomSource& room) {
@@ -120,7 +119,7 @@ namespace {
 struct RoomModel {
     RoomCodes code, cell;
     std::set<int> switches;
-    std::set<std::pair<int, int>> track;           // cells a moving platform's top passes
+    std::set<std::pair<int, int>> track;                  // cells a moving platform's top passes
     std::vector<std::vector<std::pair<int, int>>> rides;  // standing places along each platform
     bool passable(int c, int r) const {
         if (c < 0 || c >= kRoomColumns || r < 0 || r >= kRoomRows) return false;
@@ -273,7 +272,8 @@ void checkLevel(const LevelSource& l) {
                 int k = m.code[c][r];
                 if (k == 155) {
                     ++ships;
-                    if (r == 0 || !m.passable(c, r - 1)) throw std::logic_error(where(l, i) + ": ship without room above");
+                    if (r == 0 || !m.passable(c, r - 1))
+                        throw std::logic_error(where(l, i) + ": ship without room above");
                     if (i == l.startRoom || arena) starts.push_back({i, c, r - 1});
                 }
                 if (isEnemy(k)) ++enemies;
@@ -367,7 +367,9 @@ void checkLevel(const LevelSource& l) {
         reached += "\n room " + std::to_string(i) + ":\n";
         for (int r = 0; r < kRoomRows; ++r) {
             for (int c = 0; c < kRoomColumns; ++c)
-                reached += seen.count({i, c, r}) ? '+' : l.rooms[static_cast<size_t>(i)].rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
+                reached += seen.count({i, c, r})
+                               ? '+'
+                               : l.rooms[static_cast<size_t>(i)].rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
             reached += '\n';
         }
     }

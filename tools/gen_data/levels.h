@@ -52,9 +52,9 @@ std::vector<uint8_t> roomFileBytes(const LevelSource& level);
 std::vector<uint8_t> mapFileBytes(const LevelSource& level);
 
 // The level sources, split by part of the game.
-std::vector<LevelSource> earlyLevels();  // levels 1..5
-std::vector<LevelSource> middleLevels(); // levels 6..10
-std::vector<LevelSource> lateLevels();   // levels 11..14
-LevelSource arenaLevel();                // levels 15 and 16
+std::vector<LevelSource> earlyLevels();   // levels 1..5
+std::vector<LevelSource> middleLevels();  // levels 6..10
+std::vector<LevelSource> lateLevels();    // levels 11..14
+LevelSource arenaLevel();                 // levels 15 and 16
 
 }  // namespace tn::gen

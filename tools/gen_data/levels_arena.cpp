@@ -2,6 +2,9 @@
 // One line per room row, one character per cell (legend in levels.cpp).
 #include "tools/gen_data/levels.h"
 
+// The room grids are laid out by hand.
+// clang-format off
+
 namespace tn::gen {
 
 LevelSource arenaLevel() {
@@ -272,5 +275,7 @@ LevelSource arenaLevel() {
      {-1, -1, -1, -1}},  // challenge 11
     }};
 }
+
+// clang-format on
 
 }  // namespace tn::gen

@@ -3,6 +3,9 @@
 // each room's keys name the cells that need a number.
 #include "tools/gen_data/levels.h"
 
+// The room grids are laid out by hand.
+// clang-format off
+
 namespace tn::gen {
 
 std::vector<LevelSource> lateLevels() {
@@ -263,5 +266,7 @@ std::vector<LevelSource> lateLevels() {
     }});
     return l;
 }
+
+// clang-format on
 
 }  // namespace tn::gen

@@ -32,9 +32,8 @@ Canvas Sheet::pack(std::vector<SpriteRow>& rows, int atlasWidth) const {
     rows.assign(sprites_.size(), SpriteRow{});
     std::vector<size_t> order(sprites_.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return sprites_[a].image.height() > sprites_[b].image.height();
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return sprites_[a].image.height() > sprites_[b].image.height(); });
     for (const SheetSprite& s : sprites_) atlasWidth = std::max(atlasWidth, s.image.width() + 1);
     int x = 0, y = 0, shelf = 0;
     for (size_t i : order) {

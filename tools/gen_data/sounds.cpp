@@ -108,7 +108,9 @@ std::vector<uint8_t> weaponFired() {
 
 class Track {
 public:
-    void note(int at, int ch, int key, int len, int vel) { events_.push_back({at, 0x90 | ch, key, vel}), events_.push_back({at + len, 0x80 | ch, key, 0}); }
+    void note(int at, int ch, int key, int len, int vel) {
+        events_.push_back({at, 0x90 | ch, key, vel}), events_.push_back({at + len, 0x80 | ch, key, 0});
+    }
     void program(int ch, int prog) { events_.push_back({0, 0xC0 | ch, prog, -1}); }
     void raw(int at, int status, int a, int b) { events_.push_back({at, status, a, b}); }
     std::vector<uint8_t> bytes(const std::vector<uint8_t>& head = {}) const {
@@ -155,9 +157,9 @@ std::vector<uint8_t> music() {
     const int chordThird[8] = {4, 4, 4, 4, 3, 4, 4, 4};
     // Melody: (key offset from C5 or -1 for a rest, length in eighths) per bar.
     const std::vector<std::vector<std::pair<int, int>>> tune = {
-        {{0, 2}, {4, 1}, {7, 1}, {12, 2}, {7, 2}},  {{9, 2}, {5, 1}, {9, 1}, {12, 4}},
-        {{11, 2}, {7, 2}, {14, 2}, {11, 2}},        {{12, 3}, {7, 1}, {4, 2}, {0, 2}},
-        {{9, 2}, {12, 2}, {16, 2}, {12, 2}},        {{17, 2}, {16, 2}, {14, 2}, {12, 2}},
+        {{0, 2}, {4, 1}, {7, 1}, {12, 2}, {7, 2}},    {{9, 2}, {5, 1}, {9, 1}, {12, 4}},
+        {{11, 2}, {7, 2}, {14, 2}, {11, 2}},          {{12, 3}, {7, 1}, {4, 2}, {0, 2}},
+        {{9, 2}, {12, 2}, {16, 2}, {12, 2}},          {{17, 2}, {16, 2}, {14, 2}, {12, 2}},
         {{11, 2}, {14, 1}, {11, 1}, {7, 2}, {-1, 2}}, {{12, 4}, {-1, 4}},
     };
     Track melody, bass, drums;
@@ -185,7 +187,8 @@ std::vector<uint8_t> music() {
         }
     Track tempo;
     // 132 quarter notes a minute, four-four.
-    std::vector<uint8_t> head = {0x00, 0xFF, 0x51, 0x03, 0x06, 0xEF, 0x91, 0x00, 0xFF, 0x58, 0x04, 0x04, 0x02, 0x18, 0x08};
+    std::vector<uint8_t> head = {0x00, 0xFF, 0x51, 0x03, 0x06, 0xEF, 0x91, 0x00,
+                                 0xFF, 0x58, 0x04, 0x04, 0x02, 0x18, 0x08};
     std::vector<uint8_t> out = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 4, 0, static_cast<uint8_t>(q)};
     for (const std::vector<uint8_t>& t : {tempo.bytes(head), melody.bytes(), bass.bytes(), drums.bytes()})
         out.insert(out.end(), t.begin(), t.end());

@@ -18,7 +18,8 @@ namespace {
 using tn::tools::ByteWriter;
 
 void table(ByteWriter& w, const std::vector<int>& values, size_t wanted, const char* name) {
-    if (values.size() != wanted) throw std::logic_error(std::string("main data: table ") + name + " has the wrong length");
+    if (values.size() != wanted)
+        throw std::logic_error(std::string("main data: table ") + name + " has the wrong length");
     w.s8(static_cast<int32_t>(values.size()));
     for (int v : values) {
         if (v < -128 || v > 255) throw std::logic_error(std::string("main data: value out of range in ") + name);
@@ -28,6 +29,7 @@ void table(ByteWriter& w, const std::vector<int>& values, size_t wanted, const c
 
 // Variants: 0..2 melee walkers, 3..5 bombers, 6..13 shooters, 14..25
 // turrets (24 is also the critter), 26..28 the boss parts 7, 5 and 6.
+// clang-format off
 const std::vector<int> kHitPoints = {3, 5, 7,  2,  3,  3,  4,  4,  5,  5,  6,  6,  8,  8,  4,
                                      5, 5, 6, 6,  6,  7,  7,  7,  8,  1,  9,  36, 28, 44};
 const std::vector<int> kDamage = {2, 3, 4, 4, 5, 6, 2, 2, 3, 3, 3, 3, 4, 4, 2,
@@ -53,6 +55,7 @@ const std::vector<int> kFireDelay = {6, 4, 10, 5, 8, 6, 14, 9};
 // Galaxy-map ring: every direction walks the route forwards or backwards;
 // locked nodes are skipped by the game. Nodes 13..16 are never on it.
 const std::vector<int> kRoute = {0, 19, 1, 2, 18, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 17};
+// clang-format on
 
 std::vector<int> routeStep(int step) {
     std::vector<int> t(20, 0);
@@ -134,10 +137,10 @@ std::vector<uint8_t> mainData() {
 
 // Roads: destination i's roads lead from the node before it to node i,
 // bent through waypoints 20..30 (entries past 19 are never drawn as nodes).
-const std::vector<std::pair<int, int>> kRoads = {
-    {0, 19},  {19, 20}, {20, 1},  {1, 2},   {2, 21},  {21, 22}, {22, 3},  {3, 23},  {23, 4},  {4, 24},
-    {24, 5},  {5, 25},  {25, 6},  {6, 7},   {7, 26},  {26, 27}, {27, 8},  {8, 28},  {28, 9},  {9, 10},
-    {10, 29}, {29, 11}, {11, 12}, {12, 30}, {30, 17}, {2, 18},  {0, 0},   {0, 0}};
+const std::vector<std::pair<int, int>> kRoads = {{0, 19},  {19, 20}, {20, 1},  {1, 2},   {2, 21}, {21, 22}, {22, 3},
+                                                 {3, 23},  {23, 4},  {4, 24},  {24, 5},  {5, 25}, {25, 6},  {6, 7},
+                                                 {7, 26},  {26, 27}, {27, 8},  {8, 28},  {28, 9}, {9, 10},  {10, 29},
+                                                 {29, 11}, {11, 12}, {12, 30}, {30, 17}, {2, 18}, {0, 0},   {0, 0}};
 
 std::vector<uint8_t> mapLayout() {
     ByteWriter w;
@@ -159,7 +162,7 @@ struct Box {
 };
 const Box kBodies[8] = {{7, 12, 26, 26}, {6, 8, 24, 30},    {6, 2, 24, 36},    {10, 12, 32, 26},
                         {5, 22, 22, 16}, {14, -22, 40, 60}, {16, -30, 44, 68}, {16, -12, 46, 50}};
-const Box kAttacks[8] = {{0, 12, 20, 26}, {4, 10, 26, 24},  {0, 8, 20, 20},  {0, 12, 20, 20},
+const Box kAttacks[8] = {{0, 12, 20, 26}, {4, 10, 26, 24},   {0, 8, 20, 20},   {0, 12, 20, 20},
                          {0, 22, 10, 10}, {10, -10, 40, 40}, {8, -20, 40, 50}, {12, -4, 44, 40}};
 
 std::vector<uint8_t> enemyBoxes() {

@@ -34,7 +34,8 @@ void check(const std::vector<std::string>& t) {
         std::stringstream ss(t[static_cast<size_t>(id)]);
         std::string word;
         while (ss >> word)
-            if (textWidth(word + " ") > 129) throw std::logic_error("texts: help word too wide in " + std::to_string(id));
+            if (textWidth(word + " ") > 129)
+                throw std::logic_error("texts: help word too wide in " + std::to_string(id));
     }
 }
 

@@ -66,7 +66,7 @@ void frontTexts(TextMap& t) {
     t[62] = "Price: %0 bolts";
     t[63] = "Ammunition";
     t[64] = "Not enough bolts!";
-    const char* challenges[12] = {"Warm-up Rumble", "Double Trouble", "Blaster Ballet", "Clank Parade",
+    const char* challenges[12] = {"Warm-up Rumble", "Double Trouble", "Blaster Ballet",   "Clank Parade",
                                   "Wrench Only",    "Sharpshooter",   "Running on Fumes", "Glass Robot",
                                   "Crowded House",  "Untouchable",    "Last Drops",       "The Big Morph"};
     for (int c = 0; c < 12; ++c) t[65 + c] = challenges[c];

@@ -93,8 +93,8 @@ Color skyAt(float x, float y) {
         float at;
         Color c;
     };
-    static const Stop stops[] = {{0.00f, {5, 5, 20}},    {0.40f, {18, 14, 46}},  {0.62f, {40, 24, 70}},
-                                 {0.76f, {86, 44, 90}},  {0.84f, {132, 70, 96}}, {1.00f, {150, 84, 100}}};
+    static const Stop stops[] = {{0.00f, {5, 5, 20}},   {0.40f, {18, 14, 46}},  {0.62f, {40, 24, 70}},
+                                 {0.76f, {86, 44, 90}}, {0.84f, {132, 70, 96}}, {1.00f, {150, 84, 100}}};
     Color c = stops[0].c;
     for (size_t i = 1; i < std::size(stops); ++i) {
         if (t <= stops[i].at) {
@@ -243,7 +243,8 @@ void paintMoon(Canvas& img, const Scene& s) {
             const float nz = std::sqrt(std::max(0.0f, 1.0f - nx * nx - ny * ny));
             const float lambert = std::max(0.0f, -0.7f * nx - 0.3f * ny + 0.65f * nz);
             const float craters = fbm(nx * 4.0f + 3.0f, ny * 4.0f, 5.0f, 4);
-            const Color surface = mix(Color{206, 202, 220}, Color{150, 146, 170}, std::clamp(craters + 0.4f, 0.0f, 1.0f));
+            const Color surface =
+                mix(Color{206, 202, 220}, Color{150, 146, 170}, std::clamp(craters + 0.4f, 0.0f, 1.0f));
             img.blend(x, y, surface * (0.05f + 0.95f * lambert), cover);
         }
 }
@@ -285,8 +286,9 @@ void paintRocket(Canvas& img, const Scene& s) {
     for (int y = int(glowCentre.y) - 200; y <= int(glowCentre.y) + 200; ++y)
         for (int x = int(glowCentre.x) - 200; x <= int(glowCentre.x) + 200; ++x)
             if (img.inside(x, y))
-                img.at(x, y) = img.at(x, y) +
-                               Color{255, 128, 52} * (falloff(length(Vec2{float(x), float(y)} - glowCentre), 28, 200) * 0.8f);
+                img.at(x, y) =
+                    img.at(x, y) +
+                    Color{255, 128, 52} * (falloff(length(Vec2{float(x), float(y)} - glowCentre), 28, 200) * 0.8f);
 
     const Vec3 lightDir = normalize(Vec3{-0.62f, -0.42f, 0.66f});
     const int reach = int(L);
@@ -301,7 +303,8 @@ void paintRocket(Canvas& img, const Scene& s) {
             if (q < 0.05f) {
                 const float f = -q / 0.42f;  // 0 at the nozzle, 1 at the flame's tip
                 const float flameWidth = Rb * 0.52f * std::max(0.0f, 1.0f - f) * std::sqrt(std::max(0.0f, f + 0.08f));
-                const float core = flameWidth > 0 && f < 1 ? std::clamp(flameWidth - std::abs(across) + 0.8f, 0.0f, 1.0f) : 0.0f;
+                const float core =
+                    flameWidth > 0 && f < 1 ? std::clamp(flameWidth - std::abs(across) + 0.8f, 0.0f, 1.0f) : 0.0f;
                 if (core > 0 && f > -0.1f) {
                     const Color c = mix(Color{255, 250, 220}, Color{255, 140, 40}, std::clamp(f * 1.4f, 0.0f, 1.0f));
                     img.blend(x, y, c, core * (1.0f - f * 0.6f));
@@ -623,8 +626,10 @@ int main(int argc, char** argv) {
     for (int n : sizes) {
         Canvas icon = drawIcon(n);
         std::vector<uint8_t> data;
-        if (n == 256) appendPng(data, icon);  // large images are stored as PNG
-        else data = dibImage(icon);
+        if (n == 256)
+            appendPng(data, icon);  // large images are stored as PNG
+        else
+            data = dibImage(icon);
         images.push_back(std::move(data));
     }
     std::vector<uint8_t> ico;

@@ -15,7 +15,9 @@ float polygonDistance(const std::vector<Vec2>& v, Vec2 p) {
         const Vec2 e = v[j] - v[i], w = p - v[i];
         const Vec2 b = w - e * std::clamp(dot(w, e) / dot(e, e), 0.0f, 1.0f);
         d = std::min(d, dot(b, b));
-        const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        const bool c1 = p.y >= v[i].y;
+        const bool c2 = p.y < v[j].y;
+        const bool c3 = e.x * w.y > e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
     }
     return sign * std::sqrt(d);
@@ -35,15 +37,16 @@ float Lettering::distance(Vec2 p) const {
 
 Lettering layOutTitle(float H) {
     Lettering out;
-    const float S = H * 0.19f;      // stroke
-    const float gap = H * 0.19f;    // tracking
+    const float S = H * 0.19f;    // stroke
+    const float gap = H * 0.19f;  // tracking
     float x = 0;
     auto rect = [&](float x0, float y0, float x1, float y1) {
         out.polygons.push_back({{{x + x0, y0}, {x + x1, y0}, {x + x1, y1}, {x + x0, y1}}});
     };
     // A slanted stroke between a top segment centred on xt and a bottom one on xb.
     auto slant = [&](float xt, float yt, float xb, float yb, float w) {
-        out.polygons.push_back({{{x + xt - w / 2, yt}, {x + xt + w / 2, yt}, {x + xb + w / 2, yb}, {x + xb - w / 2, yb}}});
+        out.polygons.push_back(
+            {{{x + xt - w / 2, yt}, {x + xt + w / 2, yt}, {x + xb + w / 2, yb}, {x + xb - w / 2, yb}}});
     };
     for (char c : std::string("TINHOLLOW")) {
         float w = 0;

@@ -52,15 +52,22 @@ std::vector<uint8_t> filterRows(int height, size_t stride, int bpp, const std::v
                 int c = i >= static_cast<size_t>(bpp) ? up[i - bpp] : 0;
                 int pred = 0;
                 switch (t) {
-                    case 1: pred = a; break;
-                    case 2: pred = b; break;
-                    case 3: pred = (a + b) / 2; break;
+                    case 1:
+                        pred = a;
+                        break;
+                    case 2:
+                        pred = b;
+                        break;
+                    case 3:
+                        pred = (a + b) / 2;
+                        break;
                     case 4: {
                         int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
                         pred = (pa <= pb && pa <= pc) ? a : (pb <= pc ? b : c);
                         break;
                     }
-                    default: break;
+                    default:
+                        break;
                 }
                 uint8_t v = static_cast<uint8_t>(cur[i] - pred);
                 cand[i] = v;

@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
         std::string out = argc == 5 ? argv[4] : archive + ".sig";
         std::vector<uint8_t> signature;
         if (!tn::tools::signFile(argv[2], archive, signature, error)) return failWith(error);
-        if (!tn::writeFileAtomically(out, signature.data(), signature.size())) return failWith("could not write " + out);
+        if (!tn::writeFileAtomically(out, signature.data(), signature.size()))
+            return failWith("could not write " + out);
         return 0;
     }
     if (command == "verify" && (argc == 4 || argc == 5)) {

@@ -11,14 +11,14 @@
 namespace tn::tools {
 
 struct ZipItem {
-    std::string name;            // stored as given (UTF-8; may contain backslashes)
-    std::vector<uint8_t> data;   // uncompressed bytes
-    uint16_t method = 8;         // 0 stored, 8 deflate; any other value stores data as is
+    std::string name;           // stored as given (UTF-8; may contain backslashes)
+    std::vector<uint8_t> data;  // uncompressed bytes
+    uint16_t method = 8;        // 0 stored, 8 deflate; any other value stores data as is
     uint16_t flags = 0;
     // Overrides for damaged archives: the values written into both headers.
     std::optional<uint32_t> compressedSize;
     std::optional<uint32_t> uncompressedSize;
-    std::optional<uint32_t> localHeaderOffset;  // central directory only
+    std::optional<uint32_t> localHeaderOffset;       // central directory only
     std::optional<std::vector<uint8_t>> rawPayload;  // replaces the (compressed) data
 };
 

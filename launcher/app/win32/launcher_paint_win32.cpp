@@ -70,8 +70,8 @@ void paintArtwork(const LauncherApp& app, HDC dc, int clientWidth) {
     IntersectClipRect(dc, 0, 0, clientWidth, app.panelTop);
     SetStretchBltMode(dc, HALFTONE);
     SetBrushOrgEx(dc, 0, 0, nullptr);
-    StretchDIBits(dc, 0, 0, clientWidth, height, 0, 0, art.width, art.height, art.pixels.data(), &info,
-                  DIB_RGB_COLORS, SRCCOPY);
+    StretchDIBits(dc, 0, 0, clientWidth, height, 0, 0, art.width, art.height, art.pixels.data(), &info, DIB_RGB_COLORS,
+                  SRCCOPY);
     RestoreDC(dc, -1);
 }
 

@@ -138,9 +138,9 @@ void createButtons(LauncherApp& app, HINSTANCE instance) {
         DWORD style = WS_CHILD | WS_TABSTOP | BS_OWNERDRAW | (id == ButtonId::Update ? 0 : WS_VISIBLE);
         ButtonRecord& record = app.buttons[i];
         record.primary = id == ButtonId::Play;
-        record.window = CreateWindowExW(0, L"BUTTON", widen(buttonCaption(id)).c_str(), style, b.x, b.y, b.w, b.h,
-                                        app.window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
-                                        nullptr);
+        record.window =
+            CreateWindowExW(0, L"BUTTON", widen(buttonCaption(id)).c_str(), style, b.x, b.y, b.w, b.h, app.window,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
         if (record.window)
             SetWindowSubclass(record.window, buttonProc, static_cast<UINT_PTR>(id),
                               reinterpret_cast<DWORD_PTR>(&record));
@@ -149,9 +149,15 @@ void createButtons(LauncherApp& app, HINSTANCE instance) {
 
 void onCommand(LauncherApp& app, int id) {
     switch (static_cast<ButtonId>(id)) {
-        case ButtonId::Choose: chooseAndInstall(app); break;
-        case ButtonId::Play: playGame(app); break;
-        case ButtonId::Update: startUpdate(app); break;
+        case ButtonId::Choose:
+            chooseAndInstall(app);
+            break;
+        case ButtonId::Play:
+            playGame(app);
+            break;
+        case ButtonId::Update:
+            startUpdate(app);
+            break;
         case ButtonId::Fullscreen:
         case ButtonId::Windowed:
             app.settings.windowed = static_cast<ButtonId>(id) == ButtonId::Windowed;
@@ -275,9 +281,9 @@ int runLauncher(HINSTANCE instance, int showCommand) {
     readSettings(app.settingsPath, app.settings);
 
     registerWindowClass(instance);
-    HWND window = CreateWindowExW(0, widen(texts::kWindowClass).c_str(), widen(texts::kWindowTitle).c_str(),
-                                  kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, 760, 760, nullptr, nullptr, instance,
-                                  &app);
+    HWND window =
+        CreateWindowExW(0, widen(texts::kWindowClass).c_str(), widen(texts::kWindowTitle).c_str(), kWindowStyle,
+                        CW_USEDEFAULT, CW_USEDEFAULT, 760, 760, nullptr, nullptr, instance, &app);
     if (!window) {
         if (SUCCEEDED(com)) CoUninitialize();
         return 1;

@@ -18,12 +18,18 @@ namespace {
 
 const char* stateName(UpdateState s) {
     switch (s) {
-        case UpdateState::Disabled: return "Disabled";
-        case UpdateState::Checking: return "Checking";
-        case UpdateState::UpToDate: return "UpToDate";
-        case UpdateState::Available: return "Available";
-        case UpdateState::Updating: return "Updating";
-        case UpdateState::Failed: return "Failed";
+        case UpdateState::Disabled:
+            return "Disabled";
+        case UpdateState::Checking:
+            return "Checking";
+        case UpdateState::UpToDate:
+            return "UpToDate";
+        case UpdateState::Available:
+            return "Available";
+        case UpdateState::Updating:
+            return "Updating";
+        case UpdateState::Failed:
+            return "Failed";
     }
     return "?";
 }

@@ -76,8 +76,7 @@ bool fetchUrl(const std::string& url, const char* extraHeaders, ChunkSink sink, 
 
     if (extraHeaders && *extraHeaders) {
         std::wstring headers = widen(extraHeaders);
-        if (!WinHttpAddRequestHeaders(h.request, headers.c_str(), static_cast<DWORD>(-1L),
-                                      WINHTTP_ADDREQ_FLAG_ADD)) {
+        if (!WinHttpAddRequestHeaders(h.request, headers.c_str(), static_cast<DWORD>(-1L), WINHTTP_ADDREQ_FLAG_ADD)) {
             error = "could not set request headers";
             return false;
         }

@@ -44,8 +44,7 @@ bool Sha256::finish(uint8_t digest[32]) {
 bool verifyP256Digest(const uint8_t digest[32], const uint8_t signature[kSignatureSize],
                       const uint8_t publicKey[kPublicKeySize]) {
     BCRYPT_ALG_HANDLE algorithm = nullptr;
-    if (!BCRYPT_SUCCESS(BCryptOpenAlgorithmProvider(&algorithm, BCRYPT_ECDSA_P256_ALGORITHM, nullptr, 0)))
-        return false;
+    if (!BCRYPT_SUCCESS(BCryptOpenAlgorithmProvider(&algorithm, BCRYPT_ECDSA_P256_ALGORITHM, nullptr, 0))) return false;
     unsigned char blob[sizeof(BCRYPT_ECCKEY_BLOB) + kPublicKeySize];
     BCRYPT_ECCKEY_BLOB header;
     header.dwMagic = BCRYPT_ECDSA_PUBLIC_P256_MAGIC;
@@ -53,7 +52,8 @@ bool verifyP256Digest(const uint8_t digest[32], const uint8_t signature[kSignatu
     std::memcpy(blob, &header, sizeof header);
     std::memcpy(blob + sizeof header, publicKey, kPublicKeySize);
     BCRYPT_KEY_HANDLE key = nullptr;
-    bool ok = BCRYPT_SUCCESS(BCryptImportKeyPair(algorithm, nullptr, BCRYPT_ECCPUBLIC_BLOB, &key, blob, sizeof blob, 0));
+    bool ok =
+        BCRYPT_SUCCESS(BCryptImportKeyPair(algorithm, nullptr, BCRYPT_ECCPUBLIC_BLOB, &key, blob, sizeof blob, 0));
     if (ok) {
         ok = BCRYPT_SUCCESS(BCryptVerifySignature(key, nullptr, const_cast<PUCHAR>(digest), 32,
                                                   const_cast<PUCHAR>(signature), kSignatureSize, 0));

@@ -62,10 +62,13 @@ struct ProgramRun : ::testing::Test {
             value = local;
             return true;
         };
-        return runProgram(args, exe, [this]() -> std::unique_ptr<MIDlet> {
-            ++gamesMade;
-            return std::make_unique<IdleApp>();
-        }, env);
+        return runProgram(
+            args, exe,
+            [this]() -> std::unique_ptr<MIDlet> {
+                ++gamesMade;
+                return std::make_unique<IdleApp>();
+            },
+            env);
     }
 };
 

@@ -87,8 +87,8 @@ TEST_F(PortExe, DumpOfNoFramesWritesTheBlackFramebuffer) {
     expectBlackBmp(dir.file("out.bmp"));
     EXPECT_TRUE(fs::is_directory(test::pathOf(dir.file("saves"))));
     EXPECT_EQ(runPort(exe, {"--data", dir.file("data"), "--saves", dir.file("saves")}), 0u);  // no dump
-    EXPECT_EQ(runPort(exe, {"--data", dir.file("data"), "--dump", dir.file("gone/out.bmp"), "--frames", "0",
-                            "--saves", dir.file("saves")}),
+    EXPECT_EQ(runPort(exe, {"--data", dir.file("data"), "--dump", dir.file("gone/out.bmp"), "--frames", "0", "--saves",
+                            dir.file("saves")}),
               1u);
 }
 
@@ -112,7 +112,8 @@ TEST_F(PortExe, FindsDataBelowItsOwnFolderAndSavesPerUser) {
     DWORD n = GetEnvironmentVariableW(L"LOCALAPPDATA", previous.data(), 32767);
     previous.resize(n);
     SetEnvironmentVariableW(L"LOCALAPPDATA", fullPath(dir.file("local")).c_str());
-    DWORD code = runPort(fullPath(dir.file("bin/tinhollow_port.exe")), {"--dump", dir.file("out.bmp"), "--frames", "0"});
+    DWORD code =
+        runPort(fullPath(dir.file("bin/tinhollow_port.exe")), {"--dump", dir.file("out.bmp"), "--frames", "0"});
     SetEnvironmentVariableW(L"LOCALAPPDATA", n ? previous.c_str() : nullptr);
     EXPECT_EQ(code, 0u);
     expectBlackBmp(dir.file("out.bmp"));
@@ -122,9 +123,9 @@ TEST_F(PortExe, FindsDataBelowItsOwnFolderAndSavesPerUser) {
 TEST_F(PortExe, DumpRunsWithTheClockOptionAreByteIdentical) {
     writePacks(dir.file("data"));
     auto args = [&](const std::string& out) {
-        return std::vector<std::string>{"--data", dir.file("data"), "--saves", dir.file("saves"), "--frames", "120",
-                                        "--clock", "1000", "--press", "-5@10:30", "--press", "-3@40:5",
-                                        "--dump", dir.file(out)};
+        return std::vector<std::string>{"--data",  dir.file("data"), "--saves", dir.file("saves"), "--frames",
+                                        "120",     "--clock",        "1000",    "--press",         "-5@10:30",
+                                        "--press", "-3@40:5",        "--dump",  dir.file(out)};
     };
     EXPECT_EQ(runPort(exe, args("a.bmp")), 0u);
     Sleep(50);  // a wall clock would have moved on by now
@@ -178,10 +179,10 @@ TEST_F(PortExe, SoundTestFinishesAndLogsItsSteps) {
 
     std::string log = test::readBytes(dir.file("local/tbx-tn-port/audio.log"));
     EXPECT_EQ(log.rfind("---- ", 0), 0u) << log;
-    for (const char* line : {"\r\nsound test: data folder '", "\r\nwaveOut devices: ", "\r\nmidiOut devices: ",
-                             "\r\ncue 0 (resource 2091, 124 bytes) wav: PlaySound ",
-                             "\r\ncue 3 (resource 2094, 26 bytes) midi: MCI open ",
-                             "\r\ncue 6 (resource 2097, 124 bytes) wav: PlaySound "}) {
+    for (const char* line :
+         {"\r\nsound test: data folder '", "\r\nwaveOut devices: ", "\r\nmidiOut devices: ",
+          "\r\ncue 0 (resource 2091, 124 bytes) wav: PlaySound ", "\r\ncue 3 (resource 2094, 26 bytes) midi: MCI open ",
+          "\r\ncue 6 (resource 2097, 124 bytes) wav: PlaySound "}) {
         EXPECT_NE(log.find(line), std::string::npos) << line << " in\n" << log;
     }
     EXPECT_EQ(log.find("MCI open FAILED 275 "), std::string::npos) << "the temp path was mangled:\n" << log;

@@ -27,17 +27,17 @@ TEST(WindowSize, DensityAndWorkArea) {
         int clientWidth, clientHeight, panelTop;
     };
     const Case cases[] = {
-        {96, 2000, 2000, 1400, 1044, 760, 807, 567},       // the usual case
-        {144, 4000, 4000, 1400, 1044, 1140, 1210, 850},    // panel 360 high at 144 DPI
+        {96, 2000, 2000, 1400, 1044, 760, 807, 567},     // the usual case
+        {144, 4000, 4000, 1400, 1044, 1140, 1210, 850},  // panel 360 high at 144 DPI
         {120, 4000, 4000, 1400, 1044, 950, 1008, 708},
-        {96, 300, 2000, 1400, 1044, 520, 628, 388},        // too narrow: still s(520) wide
+        {96, 300, 2000, 1400, 1044, 520, 628, 388},  // too narrow: still s(520) wide
         {144, 300, 4000, 1400, 1044, 780, 942, 582},
-        {96, 2000, 700, 1400, 1044, 617, 700, 460},        // short: narrowed, art kept whole
-        {96, 2000, 600, 1400, 1044, 760, 600, 360},        // narrowing would go below s(520): art cut
-        {96, 2000, 100, 1400, 1044, 760, 320, 80},         // never below s(80) of art
-        {96, 2000, 2000, 0, 0, 760, 440, 200},             // no art
+        {96, 2000, 700, 1400, 1044, 617, 700, 460},  // short: narrowed, art kept whole
+        {96, 2000, 600, 1400, 1044, 760, 600, 360},  // narrowing would go below s(520): art cut
+        {96, 2000, 100, 1400, 1044, 760, 320, 80},   // never below s(80) of art
+        {96, 2000, 2000, 0, 0, 760, 440, 200},       // no art
         {96, 2000, 300, 0, 0, 760, 320, 80},
-        {96, 640, 2000, 1400, 1044, 640, 717, 477},        // width between the limits
+        {96, 640, 2000, 1400, 1044, 640, 717, 477},  // width between the limits
     };
     for (const Case& c : cases) {
         WindowSize s = computeWindowSize(c.dpi, c.availableWidth, c.availableHeight, c.artWidth, c.artHeight);

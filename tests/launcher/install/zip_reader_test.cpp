@@ -124,8 +124,10 @@ TEST_F(ZipReaderTest, EndRecordSearch) {
         std::vector<ZipEntry> entries;
         bool ok = readCentralDirectory(w.build(), entries, error);
         EXPECT_EQ(ok, comment == 65535) << comment;
-        if (ok) EXPECT_EQ(entries.size(), 1u);
-        else EXPECT_EQ(error, "not a zip archive (no end-of-central-directory record)");
+        if (ok)
+            EXPECT_EQ(entries.size(), 1u);
+        else
+            EXPECT_EQ(error, "not a zip archive (no end-of-central-directory record)");
     }
 }
 

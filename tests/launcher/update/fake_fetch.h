@@ -19,8 +19,8 @@ struct FakeResource {
 class FakeFetch {
 public:
     std::map<std::string, FakeResource> resources;
-    std::vector<std::string> requests;      // every address asked for, in order
-    std::vector<std::string> headers;       // the extra header lines of each request ("" for none)
+    std::vector<std::string> requests;  // every address asked for, in order
+    std::vector<std::string> headers;   // the extra header lines of each request ("" for none)
 
     FetchFunction function() {
         return [this](const std::string& url, const char* extra, ChunkSink sink, void* context, uint64_t* total,

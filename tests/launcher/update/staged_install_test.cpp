@@ -65,8 +65,8 @@ public:
     }
 
     bool run(std::string& error) {
-        return tn::stagedInstall(inst, release, [this](const tn::ProgressRecord& r) { progress.push_back(r); },
-                                 error, env);
+        return tn::stagedInstall(
+            inst, release, [this](const tn::ProgressRecord& r) { progress.push_back(r); }, error, env);
     }
 
     std::vector<std::string> movedList() {
@@ -175,7 +175,9 @@ TEST_F(StagedInstall, FailuresBeforeInstallingLeaveTheInstallationAlone) {
         {"not a zip", [](StagedInstall& t) { t.publish(std::string(100, 'z')); },
          "not a zip archive (no end-of-central-directory record)"},
         {"rate limited",
-         [](StagedInstall& t) { t.server.resources[kZipUrl] = {403, "", true}; },
+         [](StagedInstall& t) {
+             t.server.resources[kZipUrl] = {403, "", true};
+         },
          "GitHub is rate-limiting this connection -- try again later"},
     };
     for (const Case& c : cases) {
@@ -258,7 +260,8 @@ TEST(Download, ReportsProgressAndDeletesThePartialFileOnFailure) {
     EXPECT_FALSE(tn::downloadToFile("https://h/missing", tmp.file("c"), progress, error, server.function()));
     EXPECT_EQ(error, "no release found (HTTP 404)");
     EXPECT_FALSE(exists(tmp.file("c")));
-    EXPECT_FALSE(tn::downloadToFile("https://h/with", tmp.file("no/such/folder/d"), progress, error, server.function()));
+    EXPECT_FALSE(
+        tn::downloadToFile("https://h/with", tmp.file("no/such/folder/d"), progress, error, server.function()));
     EXPECT_EQ(error, "could not create " + tmp.file("no/such/folder/d"));
 }
 

@@ -24,8 +24,8 @@ auto snapshot(const tn::AnimationTables& t) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     tn::AnimationTables t;
-    static const std::vector<uint8_t> known = tn::test::animationSetEntry(
-        {{2, {{30, 1, 1, 3, 0}, {0, -2, 4, 64, 1}}}}, {{{0, 1, 1}}, {{1, -1, 2}, {0, 0, 0}}});
+    static const std::vector<uint8_t> known = tn::test::animationSetEntry({{2, {{30, 1, 1, 3, 0}, {0, -2, 4, 64, 1}}}},
+                                                                          {{{0, 1, 1}}, {{1, -1, 2}, {0, 0, 0}}});
     if (!t.loadSet(1, known.data(), static_cast<int32_t>(known.size()))) __builtin_trap();
 
     const uint8_t steps = data[0];

@@ -21,8 +21,8 @@ std::vector<std::string> systemSplit(const std::string& line) {
 
 TEST(GameCommandLineWin32, CommandLineToArgvWGetsBothPaths) {
     const std::string program = "C:\\Plover Games\\Tinhollow\\bin\\tinhollow_port.exe";
-    for (const char* folder : {"C:\\Plover Games\\Tinhollow\\data", "D:\\with space\\data\\", "E:\\", "data\\\\",
-                               "C:\\ünïcödé\\data"}) {
+    for (const char* folder :
+         {"C:\\Plover Games\\Tinhollow\\data", "D:\\with space\\data\\", "E:\\", "data\\\\", "C:\\ünïcödé\\data"}) {
         for (bool windowed : {false, true}) {
             const std::vector<std::string> expected{program, "--data", folder,
                                                     windowed ? "--windowed" : "--fullscreen"};

@@ -78,7 +78,8 @@ TEST_F(Https, ReleaseListIsAskedForAsTheServiceExpectsAndScannedInOrder) {
     EXPECT_EQ(tn::checkOutcome(result, "1.0.0").updateLine, "Version 1.0.1 is available");
     std::vector<std::string> log = requestLog();
     ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.back(), "/" + kListPath + "?per_page=20\tTinhollowRemastered-Launcher/1.0\tapplication/vnd.github+json");
+    EXPECT_EQ(log.back(),
+              "/" + kListPath + "?per_page=20\tTinhollowRemastered-Launcher/1.0\tapplication/vnd.github+json");
 }
 
 TEST_F(Https, StatusCodesAndOversizedListsGiveTheirTexts) {
