@@ -106,14 +106,41 @@ public:
     void openFrontScreen(int32_t n);
     void frontEndStep();
     void frontEndKeys();
+    // Up and down move the cursor round first..last, back opens the back
+    // screen; true on select.
+    bool listKey(int32_t key, int32_t first, int32_t last, int32_t back);
+    void startNewGame();
+    // The player sprite holds the current weapon.
+    void showWeapon();
+    // Both entry texts become empty.
+    void clearEntryTexts();
+    void prepareTitleScene();
+    void prepareHelpDemonstration();
+    void computeCompletionCodes();
+    void titleSceneStep();
+    void helpDemonstrationStep();
+    void startPlayerAction(int32_t action);
+    void freePlayerShots();
+    void titleKeys(int32_t key);
+    void optionsKeys(int32_t key);
+    void helpKeys(int32_t key);
+    void turnHelpPage(int32_t page, int32_t direction);
+    void confirmKeys(int32_t key);
+    void beginTextEntry();
+    void placeCaret();
+    void rebuildEntryText();
+    int32_t tapGroupStart(int32_t digit) const;
+    void textEntryKeys(int32_t key);
 
     // ---- Saved games (game/saved_games.cpp) ----------------------------------
+    // The save operations are statics of PloverMIDlet (game/plover_midlet.h).
 
     // ---- In-game menus and the start of a level (game/menus.cpp) -------------
     void menuKeys();
     void startLevel(int32_t level, int32_t room);
 
     // ---- Galaxy map and vendor (game/map_vendor.cpp) -------------------------
+    void focusNewDestination();
 
     // ---- Player movement (game/player_move.cpp) ------------------------------
     void inLevelKeys(int32_t key);
@@ -155,6 +182,7 @@ public:
     void openMessage(int32_t textId);
     void messageKeys(int32_t key);
     void resultsKeys();
+    void newGame();
 
     // ---- Challenges (game/challenges.cpp) ------------------------------------
     void challengeRules();
@@ -178,6 +206,19 @@ public:
     void paintPlayer(Graphics& g, int32_t cameraXValue, int32_t cameraYValue);
 
     // ---- Menu widgets (render/widgets.cpp) -----------------------------------
+    static constexpr int32_t panelWidth = 186;
+    static constexpr int32_t panelHeight = 126;
+    void paintFramedBackground(Graphics& g, int32_t layout);
+    int32_t paintPanel(Graphics& g, int32_t title);
+    int32_t paintTitle(Graphics& g, int32_t textId);
+    int32_t drawWrapped(Graphics& g, const String& s, int32_t x1, int32_t y, int32_t anchor, int32_t x2);
+    int32_t drawWrappedFull(Graphics& g, const String& s, int32_t y, int32_t anchor);
+    int32_t drawWrappedMargins(Graphics& g, const String& s, int32_t y, int32_t anchor);
+    int32_t paintMenuItem(Graphics& g, const String& s, int32_t y, bool selected, int32_t rgb);
+    int32_t paintSaveSlot(Graphics& g, int32_t slot, int32_t y, bool selected);
+    void paintHighlightBar(Graphics& g, int32_t y);
+    void paintSoftKey(Graphics& g, int32_t textId, bool left);
+    void paintVendorCounter(Graphics& g, int32_t a, int32_t b);
 
     // ---- Message box (render/message_box.cpp) --------------------------------
     void paintMessageFrame(Graphics& g);
@@ -185,6 +226,22 @@ public:
 
     // ---- Front-end screens (render/front_end_screens.cpp) --------------------
     void paintFrontEnd(Graphics& g);
+    void paintTitleMenu(Graphics& g);
+    void paintOptionsScreen(Graphics& g);
+    void paintSlotList(Graphics& g);
+    void paintConfirmation(Graphics& g);
+    void paintHelpPage(Graphics& g);
+    void paintInformationPage(Graphics& g);
+    void paintCodeScreen(Graphics& g);
+    void paintCodeNotice(Graphics& g);
+    void paintNameScreen(Graphics& g);
+    int32_t paintMarginItem(Graphics& g, const String& text, int32_t y, bool selected, int32_t rgb);
+    int32_t paintHelpPicture(Graphics& g, const Sprite* sprite, int32_t y, int32_t textId);
+    int32_t paintCodeRow(Graphics& g, int32_t code, int32_t y);
+    // Lays the texts out into textBoxLines, capacity lines at most.
+    void setupTextBox(const Arr<int32_t>& textIds, int32_t x, int32_t y, int32_t width, int32_t height,
+                      int32_t capacity);
+    void paintTextBox(Graphics& g);
 
     // ---- Menu and notice screens (render/menu_screens.cpp) -------------------
     void paintMenuScreen(Graphics& g);

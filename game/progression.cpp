@@ -15,4 +15,7 @@ void Game::resultsKeys() {
     // The results pages come with the progression.
 }
 
+// Built with the progression.
+void Game::newGame() {}
+
 }  // namespace tn

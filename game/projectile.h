@@ -33,6 +33,7 @@ public:
 
     // World step (projectiles).
     void shotStep(bool isEnemy);
+    void homingStep();
     // Playfield painting.
     void paintShot(Graphics& g);
 };

@@ -19,4 +19,7 @@ void Projectile::shotStep(bool isEnemy) {
     (void)isEnemy;  // Projectile movement comes with the weapons.
 }
 
+// Built with the weapons.
+void Projectile::homingStep() {}
+
 }  // namespace tn

@@ -18,8 +18,10 @@ struct PaintState {
     String ammoText;
     String boltsText;
     int32_t lastArenaShown = 0;
-    String arenaText;        // the challenge bar's counter and its label
-    int32_t lineHeight = 0;  // font height of the game's font
+    String arenaText;                       // the challenge bar's counter and its label
+    int32_t lineHeight = 0;                 // font height of the game's font
+    String selectedText;                    // the highlighted item's text, drawn by the highlight bar
+    Arr<int32_t> itemY = Arr<int32_t>(14);  // y of each item of the current screen
 };
 
 }  // namespace tn

@@ -56,6 +56,7 @@ TEST_F(TickTest, FrontEndTakesOnlyFortyMillisecondsPerStep) {
 TEST_F(TickTest, LeavingTheFrontEndStepsAtOnceAndForgetsTheTitleScene) {
     test::createObjects(game);
     game.gameState = screen::FrontEnd;
+    game.frontScreen = 1;  // the title menu, open since loading ended
     game.tickMillis = 41;
     game.update();
     EXPECT_TRUE(game.titleScenePlaced);
