@@ -284,6 +284,23 @@ void Game::helpDemonstrationStep() {
     }
 }
 
+// ---- The window closed ----------------------------------------------------------
+
+void Game::programClosing() {
+    // Deliberate: closing the window leaves the program as the pause menu's
+    // "leave" does, so that the level's progress is saved; on the front end
+    // and the loading screens there is no game to save.
+    const bool loadingOrFrontEnd = gameState >= screen::LoadingStart && gameState <= screen::FrontEnd;
+    if (!loadingOrFrontEnd) {
+        weaponsOwned = savedWeaponsOwned;
+        currentWeapon = 1;
+        showWeapon();
+        challengeActive = false;
+    }
+    stopAllSounds();
+    midlet->destroyApp(true);
+}
+
 // ---- Keys ---------------------------------------------------------------------
 
 void Game::frontEndKeys() {

@@ -131,6 +131,8 @@ public:
     void rebuildEntryText();
     int32_t tapGroupStart(int32_t digit) const;
     void textEntryKeys(int32_t key);
+    // The window was closed: leave as the pause menu's "leave" does.
+    void programClosing();
 
     // ---- Saved games (game/saved_games.cpp) ----------------------------------
     // The save operations are statics of PloverMIDlet (game/plover_midlet.h).

@@ -389,6 +389,45 @@ TEST_F(FrontEndTest, TitleScenePausesThenWalksAndTurnsAtFourHundredPixels) {
     EXPECT_EQ(game.enemies.at(3)->vx, 0);
 }
 
+TEST_F(FrontEndTest, ClosingTheWindowSavesAGameInProgressOnly) {
+    struct Case {
+        const char* what;
+        int32_t state;
+        bool saved;
+    };
+    // Deliberate-fault check: closing the window used to lose the level's progress.
+    const Case cases[] = {
+        {"playing", screen::Playing, true},          {"pause menu", screen::PauseMenu, true},
+        {"galaxy map", screen::GalaxyMap, true},     {"front end", screen::FrontEnd, false},
+        {"loading", screen::LoadingPicture1, false},
+    };
+    for (const Case& c : cases) {
+        writeRecord(2, Arr<int8_t>());
+        game.quitRequested = false;
+        game.gameState = c.state;
+        game.currentLevel = 3;
+        game.saveSlot = 1;
+        game.destinations = 0x15;
+        game.bolts = 4321;
+        // A challenge replaced the weapons; the saved game keeps the player's own.
+        game.challengeActive = true;
+        game.savedWeaponsOwned = 0x0B;
+        game.weaponsOwned = 0x40;
+        game.currentWeapon = 6;
+        game.programClosing();
+        EXPECT_TRUE(game.quitRequested) << c.what;
+        const Arr<int8_t> r = readRecord(2);
+        EXPECT_EQ(!r.isNull(), c.saved) << c.what;
+        if (c.saved) {
+            ASSERT_EQ(r.length, 218) << c.what;
+            EXPECT_EQ(r.at(13), 0x0B) << c.what;
+            EXPECT_EQ(r.at(57), static_cast<int8_t>(4321 & 0xFF)) << c.what;
+            EXPECT_FALSE(game.challengeActive) << c.what;
+            EXPECT_EQ(game.currentWeapon, 1) << c.what;
+        }
+    }
+}
+
 TEST_F(FrontEndTest, EveryScreenPaints) {
     const int32_t screens[] = {1, 2, 4, 6, 7, 8, 9, 11, 15, 16, 17, 19, 20};
     openTextEntry();
