@@ -311,7 +311,7 @@ void Game::frontEndKeys() {
             titleKeys(key);
             break;
         case kOptions:
-            optionsKeys(key);
+            frontOptionsKeys(key);
             break;
         case kLoad:
             if (listKey(key, 0, 2, kTitle) && PloverMIDlet::slotUsed.at(menuCursor) != 0) {
@@ -434,7 +434,7 @@ void Game::titleKeys(int32_t key) {
     }
 }
 
-void Game::optionsKeys(int32_t key) {
+void Game::frontOptionsKeys(int32_t key) {
     if ((key == 2 || key == 5) && menuCursor >= 1 && menuCursor <= 4) {
         changeDisplayOption(menuCursor - 1, key == 2 ? -1 : 1);
         return;

@@ -122,7 +122,7 @@ public:
     void startPlayerAction(int32_t action);
     void freePlayerShots();
     void titleKeys(int32_t key);
-    void optionsKeys(int32_t key);
+    void frontOptionsKeys(int32_t key);
     void helpKeys(int32_t key);
     void turnHelpPage(int32_t page, int32_t direction);
     void confirmKeys(int32_t key);
