@@ -1,6 +1,39 @@
 #include "game/host_hooks.h"
 
+#include "game/host_display.h"
+
 namespace tn {
+
+namespace {
+
+// Until the host hands over its display: no window, so nothing changes.
+class NoDisplay : public DisplayOptions {
+public:
+    void changeDisplayOption(int32_t, int32_t) override {}
+    String displayOptionLabel(int32_t) override { return String(u""); }
+};
+
+NoDisplay noDisplay;
+DisplayOptions* hostDisplay = nullptr;
+
+}  // namespace
+
+DisplayOptions& displayOptions() { return hostDisplay ? *hostDisplay : noDisplay; }
+void setDisplayOptions(DisplayOptions* options) { hostDisplay = options; }
+
+// The in-level screen states: 0 (a room is played), 17 (a new game, played
+// from the next step) and the reserved 16 and 24.
+bool GameHostHooks::inLevel() {
+    const int32_t s = game_.gameState;
+    return s == 0 || s == 16 || s == 17 || s == 24;
+}
+
+bool GameHostHooks::atFrontEnd() { return game_.gameState == 105; }  // the front end's state
+
+void GameHostHooks::setDisplayOptions(DisplayOptions* options) { tn::setDisplayOptions(options); }
+
+// Nothing to do yet; the front end saves the game here.
+void GameHostHooks::programClosing() {}
 
 void GameHostHooks::jumpToLevel(int32_t level, int32_t room) {
     game_.currentLevel = level;
