@@ -1,5 +1,6 @@
 #include "game/host_hooks.h"
 
+#include "game/constants.h"
 #include "game/host_display.h"
 
 namespace tn {
@@ -21,14 +22,9 @@ DisplayOptions* hostDisplay = nullptr;
 DisplayOptions& displayOptions() { return hostDisplay ? *hostDisplay : noDisplay; }
 void setDisplayOptions(DisplayOptions* options) { hostDisplay = options; }
 
-// The in-level screen states: 0 (a room is played), 17 (a new game, played
-// from the next step) and the reserved 16 and 24.
-bool GameHostHooks::inLevel() {
-    const int32_t s = game_.gameState;
-    return s == 0 || s == 16 || s == 17 || s == 24;
-}
+bool GameHostHooks::inLevel() { return isInLevelSet(game_.gameState); }
 
-bool GameHostHooks::atFrontEnd() { return game_.gameState == 105; }  // the front end's state
+bool GameHostHooks::atFrontEnd() { return game_.gameState == screen::FrontEnd; }
 
 void GameHostHooks::setDisplayOptions(DisplayOptions* options) { tn::setDisplayOptions(options); }
 
