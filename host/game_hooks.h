@@ -40,8 +40,8 @@ public:
     virtual void setScreenWidth(int32_t width) = 0;
     // currentLevel = level, challengeActive = (level >= 15), startLevel(level, room).
     virtual void jumpToLevel(int32_t level, int32_t room) = 0;
-    // Handed over once at start-up, before the first frame; the host keeps
-    // it alive for the rest of the run.
+    // Handed over at start-up, before the first frame, and taken back (null)
+    // when the run is over.
     virtual void setDisplayOptions(DisplayOptions* options) = 0;
     // The window was closed: the run ends without the game having asked to
     // quit. Called once, after the last frame.
