@@ -3,6 +3,7 @@
 #include "audio/sound_manager.h"
 #include "game/constants.h"
 #include "game/game.h"
+#include "game/host_display.h"
 #include "game/plover_midlet.h"
 #include "runtime/game_clock.h"
 
@@ -31,12 +32,6 @@ constexpr int32_t kLastInformationPage = 5;
 
 bool isPrevious(int32_t key) { return key == 2 || key == 29 || key == 52; }
 bool isNext(int32_t key) { return key == 5 || key == 27 || key == 54; }
-
-// The host's display options come with the host's seams.
-void changeDisplayOption(int32_t option, int32_t direction) {
-    (void)option;
-    (void)direction;
-}
 
 // A shot of the help demonstration leaves the screen to the right.
 bool pastRightEdge(const Projectile& p) { return (p.x >> 8) > 240; }
@@ -436,7 +431,7 @@ void Game::titleKeys(int32_t key) {
 
 void Game::frontOptionsKeys(int32_t key) {
     if ((key == 2 || key == 5) && menuCursor >= 1 && menuCursor <= 4) {
-        changeDisplayOption(menuCursor - 1, key == 2 ? -1 : 1);
+        displayOptions().changeDisplayOption(menuCursor - 1, key == 2 ? -1 : 1);
         return;
     }
     if (!listKey(key, 0, 5, kTitle)) return;
@@ -446,7 +441,7 @@ void Game::frontOptionsKeys(int32_t key) {
             if (soundManager->isSoundEnabled()) playSound(3);
         }
     } else if (menuCursor <= 4) {
-        changeDisplayOption(menuCursor - 1, 1);
+        displayOptions().changeDisplayOption(menuCursor - 1, 1);
     } else {
         openFrontScreen(kDelete);
     }

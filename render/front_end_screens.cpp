@@ -5,6 +5,7 @@
 #include "audio/sound_manager.h"
 #include "game/constants.h"
 #include "game/game.h"
+#include "game/host_display.h"
 #include "runtime/graphics.h"
 
 namespace tn {
@@ -21,12 +22,6 @@ String textRange(const String& s, int32_t first, int32_t last) {
     const int32_t count = last - first + 1;
     const Arr<char16_t> chars = s.getChars(first, count);
     return String(std::u16string(chars.raw(), static_cast<size_t>(count)));
-}
-
-// The host's display options come with the host's seams.
-String displayOptionLabel(int32_t option) {
-    (void)option;
-    return String(u"");
 }
 
 }  // namespace
@@ -98,7 +93,7 @@ void Game::paintOptionsScreen(Graphics& g) {
     y = paintMenuItem(g, getText(soundOn ? 33 : 34), y, menuCursor == 0, kWhite) + 6;
     for (int32_t k = 1; k <= 4; ++k) {
         itemY.at(k) = y;
-        y = paintMenuItem(g, displayOptionLabel(k - 1), y, menuCursor == k, kWhite) + 6;
+        y = paintMenuItem(g, displayOptions().displayOptionLabel(k - 1), y, menuCursor == k, kWhite) + 6;
     }
     itemY.at(5) = y;
     paintMenuItem(g, getText(38), y, menuCursor == 5, kWhite);
