@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "game/constants.h"
+#include "game/game_factory.h"
 #include "game/keys.h"
 #include "game/plover_midlet.h"
 #include "game_fixture.h"
 #include "runtime/game_clock.h"
 #include "runtime/graphics.h"
 #include "runtime/record_store.h"
+#include "host/program.h"
+#include "support/temp_dir.h"
 
 namespace tn {
 namespace {
@@ -442,6 +445,27 @@ TEST_F(FrontEndTest, EveryScreenPaints) {
         game.menuCursor = p;
         EXPECT_NO_THROW(game.paintFrontEnd(g)) << "information " << p;
     }
+}
+
+TEST(FrontEndDumpRun, LeavingFromTheTitleEndsTheRunWithItsOwnCode) {
+    test::GameFolders folders;
+    ASSERT_TRUE(folders.writePacks(test::standardPacks()));
+    test::TempDir out;
+    const std::string exe = out.file("tinhollow_port.exe");
+    auto run = [&](std::vector<std::string> presses) {
+        std::vector<std::string> args = {
+            exe,        "--data", folders.data(), "--saves", out.file("saves"), "--dump", out.file("frame.bmp"),
+            "--frames", "260",    "--clock",      "1000"};
+        for (const std::string& p : presses) {
+            args.push_back("--press");
+            args.push_back(p);
+        }
+        return runProgram(args, exe, createGame, systemEnvironment(), createGameHooks);
+    };
+    // Back on the title asks to leave; down, select: yes.
+    EXPECT_EQ(run({"-7@200:2", "-2@205:2", "-5@210:2"}), 42);
+    // Select on "no" returns to the title and the run goes on.
+    EXPECT_EQ(run({"-7@200:2", "-5@210:2"}), 0);
 }
 
 }  // namespace
