@@ -59,7 +59,11 @@ struct FrontEndTest : ::testing::Test {
         useSimulatedClock(5000000);
         setSimulatedElapsed(0);
     }
-    void TearDown() override { useWallClock(); }
+    void TearDown() override {
+        useWallClock();
+        PloverMIDlet::progressRecord = Arr<int8_t>(3);
+        PloverMIDlet::progressLoaded = false;
+    }
 
     // One front-end step's key handling with these key bits pressed.
     void press(int32_t bits) {

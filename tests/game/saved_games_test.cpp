@@ -45,6 +45,12 @@ struct SavedGamesTest : ::testing::Test {
         game.bonusMode = true;
         game.saveSlot = 2;
     }
+    // The statics outlive the test: leave them as a fresh program has them.
+    void TearDown() override {
+        PloverMIDlet::slotBuffer = Arr<int8_t>(PloverMIDlet::saveRecordSize);
+        PloverMIDlet::progressRecord = Arr<int8_t>(3);
+        PloverMIDlet::progressLoaded = false;
+    }
     // The fields a save record holds, as one comparable list.
     std::vector<int32_t> savedFields() const {
         std::vector<int32_t> f = {game.destinations,        game.secretItems, game.hintFlags,
