@@ -52,6 +52,8 @@ struct SmoothingTest : FrameTest {
         game.platformOffsetX.at(0) = 48;
         game.platformOffsetX.at(1) = 49;
         game.crateDrop.at(0) = 10;
+        // No room was built: the in-level painters are left out.
+        game.forceStep = true;
     }
 };
 
