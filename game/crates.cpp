@@ -107,8 +107,8 @@ void Game::crateDrops(int32_t i) {
 }
 
 void Game::crateSparks(int32_t i) {
-    spawnPlayerShot((crateX.at(i) + crateWidth / 2) * 256, (crateY.at(i) + crateDrop.at(i) + crateHeight / 2) * 256,
-                    30, true);
+    spawnPlayerShot((crateX.at(i) + crateWidth / 2) * 256, (crateY.at(i) + crateDrop.at(i) + crateHeight / 2) * 256, 30,
+                    true);
 }
 
 void Game::crateStep() {

@@ -159,7 +159,7 @@ public:
     void respawn();
 
     // ---- Rooms: building, cell queries, platforms (game/rooms.cpp) ----------
-    int32_t mapRoom() const;  // the room of the alive and fresh bits: 0 in a challenge
+    int32_t mapRoom() const;                  // the room of the alive and fresh bits: 0 in a challenge
     int32_t cellCode(int32_t c, int32_t r);   // signed map code, -1 outside the room
     int32_t cellValue(int32_t c, int32_t r);  // cellMap entry, 0..255
     bool closedDoor(int32_t code) const;

@@ -105,8 +105,7 @@ void Game::grappleStep() {
             // The pull aims beside and just above the point.
             const int32_t aimX = grappleTargetX + (facingRight ? -2816 : 2816);
             const int32_t aimY = grappleTargetY - 1280;
-            if (wholePixels(playerY) <= grappleTargetY && within(playerX, aimX, 1280) &&
-                within(playerY, aimY, 1280)) {
+            if (wholePixels(playerY) <= grappleTargetY && within(playerX, aimX, 1280) && within(playerY, aimY, 1280)) {
                 setAction(action::Falling);
                 grapplePhase = -2;
                 grappleCooldown = 0;

@@ -82,8 +82,7 @@ void Game::downKeyInLevel(bool wrenchOwned) {
         playerVX = playerVY = 0;
         jumpPhase = 1;
         if (wrenchOwned) startSlam();
-    } else if (wrenchOwned && jumpPhase != -1 && playerAction != action::Slam &&
-               playerAction != action::SlamStart) {
+    } else if (wrenchOwned && jumpPhase != -1 && playerAction != action::Slam && playerAction != action::SlamStart) {
         startSlam();
     } else if (atShip) {
         graceSteps = 0;
@@ -99,8 +98,7 @@ void Game::downKeyInLevel(bool wrenchOwned) {
         const int32_t px = playerPixelX();
         const int32_t c = px / cellWidth - (px < 0 ? 1 : 0);
         const int32_t k = cellCode(c, playerRow + 1);
-        if (k >= 32 && k <= 37 && playerVY == 0 && playerAction != action::SlamStart &&
-            playerAction != action::Slam) {
+        if (k >= 32 && k <= 37 && playerVY == 0 && playerAction != action::SlamStart && playerAction != action::Slam) {
             setAction(action::Jumping);
             jumpPhase = 0;
             playerY = playerRow * rowHeight88 + 10240;
@@ -288,8 +286,7 @@ void Game::horizontalMotion() {
         const int32_t behind = playerColumnBehind();
         if (enemyContact(-1)) {
             playerX -= (3 * playerVX) >> 1;
-        } else if (crateBlocks(playerPixelX(), playerPixelY()) ||
-                   !passable(facingRight ? ahead : behind, landingRow)) {
+        } else if (crateBlocks(playerPixelX(), playerPixelY()) || !passable(facingRight ? ahead : behind, landingRow)) {
             playerX -= playerVX;
         }
     }
@@ -335,7 +332,8 @@ void Game::verticalMotion(int32_t g) {
     if (j == -1) j = jumpPhase = 0;
 
     if (playerAction != action::Dying && playerAction != action::Slam && playerAction != action::SlamStart) {
-        if (j == 0 && playerAction != action::WrenchSwing && playerAction != action::Jumping) setAction(action::Jumping);
+        if (j == 0 && playerAction != action::WrenchSwing && playerAction != action::Jumping)
+            setAction(action::Jumping);
         if (moveIntent == 2) facingRight = false;
         if (playerVY < 1 && j == 1 && !ledgeHop && playerAction == action::DoubleJump) {
             jumpPhase = 2;  // the glide starts at the top of a double jump
