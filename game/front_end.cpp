@@ -38,11 +38,6 @@ bool pastRightEdge(const Projectile& p) { return (p.x >> 8) > 240; }
 
 }  // namespace
 
-void Game::startPlayerAction(int32_t action) {
-    playerAction = action;
-    startAnimation(playerSpriteSlot, playerAnimationSet, action);
-}
-
 void Game::showWeapon() { playerFrames.at(playerFrames.length - 1) = weaponFrames.at(currentWeapon); }
 
 void Game::freePlayerShots() {
@@ -88,7 +83,7 @@ void Game::prepareTitleScene() {
         currentWeapon = 1;
         showWeapon();
     }
-    playerAction = 1;
+    playerAction = action::Walking;
     playerRow = 6;
     playerVY = 0;
     graceSteps = 0;
@@ -124,7 +119,7 @@ void Game::prepareHelpDemonstration() {
     facingRight = true;
     currentWeapon = 0;
     showWeapon();
-    playerAction = 8;
+    playerAction = action::WrenchSwing;
     playerRow = 2;
     playerVY = 0;
     playerVX = 0;
@@ -230,10 +225,10 @@ void Game::helpDemonstrationStep() {
     if (page == 3) {
         // The wrench: three swings, then a rest.
         if (demoCounter < 71) {
-            if (demoCounter == 1 || demoCounter == 10 || demoCounter == 20) startPlayerAction(8);
+            if (demoCounter == 1 || demoCounter == 10 || demoCounter == 20) setAction(action::WrenchSwing);
             demoCounter += 1;
         } else {
-            playerAction = 0;
+            playerAction = action::Standing;
             demoCounter = 1;
         }
     } else {
@@ -242,7 +237,7 @@ void Game::helpDemonstrationStep() {
                 demoCounter = 0;
                 demoShots = 0;
             }
-            if (demoCounter == 1) startPlayerAction(0);
+            if (demoCounter == 1) setAction(action::Standing);
         } else if (page >= 4 && page <= 10 && demoCounter > 10) {
             fireWeapon();
             demoShots += 1;
@@ -482,7 +477,7 @@ void Game::turnHelpPage(int32_t page, int32_t direction) {
             currentWeapon -= 1;
         } else if (page == 4) {
             currentWeapon = 0;
-            playerAction = 8;
+            playerAction = action::WrenchSwing;
         } else if (page == 12) {
             currentWeapon = 7;
         }
@@ -491,7 +486,7 @@ void Game::turnHelpPage(int32_t page, int32_t direction) {
             currentWeapon += 1;
         } else if (page == 2) {
             currentWeapon = 0;
-            playerAction = 8;
+            playerAction = action::WrenchSwing;
         } else if (page == 10) {
             currentWeapon = 7;
         }

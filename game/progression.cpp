@@ -15,6 +15,10 @@ void Game::resultsKeys() {
     // The results pages come with the progression.
 }
 
+void Game::resetLevelStats() {
+    // Built with progression.
+}
+
 // Built with the progression.
 void Game::newGame() {}
 
