@@ -358,6 +358,43 @@ TEST_F(FrontEndTest, HelpScrollKeysMoveTheTextBoxWithinItsLines) {
     EXPECT_EQ(game.textBoxTop, 0);
 }
 
+TEST_F(FrontEndTest, DemonstrationShotsMoveByTheSimpleRules) {
+    game.openFrontScreen(5);
+    game.menuCursor = 11;  // a page that fires nothing itself
+    struct Case {
+        int32_t type, x, y, vx, vy;
+        int32_t steps;
+        int32_t x2, y2, vy2;  // after the steps; type -1 when freed
+        bool freed;
+    };
+    const Case cases[] = {
+        {1, 1000, 500, 2048, 256, 2, 1000 + 4096, 1012, 256, false},         // straight on both axes
+        {7, 61700, 0, 512, 0, 1, 62212, 0, 0, true},                         // past the right edge (240 px)
+        {4, 1000, 20000, 256, 768, 2, 1512, 20000 - 768 - 512, 256, false},  // a bomb falls
+        {4, 1000, 82176, 256, 768, 1, 1256, 82176, 768, true},               // below the screen
+        {10, 1000, 500, 0, 0, 2, 1000, 500, 0, false},                       // a blast lasts 2 steps
+        {10, 1000, 500, 0, 0, 3, 1000, 500, 0, true},
+        {16, 1000, 500, 0, 0, 3, 1000, 500, 0, false},  // a ray 3
+        {16, 1000, 500, 0, 0, 4, 1000, 500, 0, true},
+        {25, 1000, 500, 64, 64, 3, 1000, 500, 64, false},  // explosions do not move here
+    };
+    for (const Case& c : cases) {
+        Projectile& p = *game.playerShots.at(0);
+        p.type = c.type;
+        p.x = c.x;
+        p.y = c.y;
+        p.vx = c.vx;
+        p.vy = c.vy;
+        p.age = 0;
+        for (int32_t i = 0; i < c.steps; ++i) game.frontEndStep();
+        EXPECT_EQ(p.type, c.freed ? -1 : c.type) << c.type << " " << c.steps;
+        EXPECT_EQ(p.x, c.x2) << c.type;
+        EXPECT_EQ(p.y, c.y2) << c.type;
+        EXPECT_EQ(p.vy, c.vy2) << c.type;
+        p.type = -1;
+    }
+}
+
 TEST_F(FrontEndTest, TheWrenchPageSwingsThreeTimesThenRests) {
     game.openFrontScreen(5);
     game.menuCursor = 3;
