@@ -75,9 +75,12 @@ close_and_wait
 record="$work/saves/rec1.bin"
 [ "$(stat -c %s "$record")" = "218" ] || fail "record size $(stat -c %s "$record")"
 [ "$(byte_at "$record" 0)" = "1" ] || fail "the slot holds no game"
-# playTime (offset 195, big-endian) has counted the seconds played.
+# playTime (offset 195, big-endian) has counted the time played (not while
+# the level's opening message is open).
 play=$(od -An -tu1 -j 195 -N4 "$record" | awk '{print ($1 * 16777216) + ($2 * 65536) + ($3 * 256) + $4}')
-[ "$play" -gt 1000 ] || fail "play time $play ms"
+[ "$play" -gt 0 ] || fail "play time $play ms"
+# A new game has its first destination unlocked (offset 1..4).
+[ "$(byte_at "$record" 4)" != "0" ] || fail "no destinations saved"
 [ "$(byte_at "$record" 217)" = "0" ] || fail "saved slot $(byte_at "$record" 217)"
 echo "closed in a level: slot 0 saved, $play ms played"
 
