@@ -10,6 +10,9 @@ namespace tn {
 void Game::setAction(int32_t n) {
     playerAction = n;
     startAnimation(playerSpriteSlot, playerAnimationSet, n);
+    // A new animation runs until the animation step finds it has run out;
+    // the death test must not see the end of the one before it.
+    playerAnimRunning = true;
 }
 
 void Game::latchDirectionFlags() {

@@ -374,8 +374,11 @@ TEST_F(PlayerTest, DeathRespawnsAtTheCheckpointWithTheRoomsFresh) {
 
     g.buildRoom(1, false);  // die in the other room
     g.health = 0;
+    g.playerAnimRunning = false;  // the animation before had just run out
     level.step();
     EXPECT_EQ(g.playerAction, action::Dying);
+    level.step();
+    EXPECT_EQ(g.playerAction, action::Dying);  // the death animation plays first
     for (int32_t i = 0; i < 10 && g.playerAction == action::Dying; ++i) level.step();
     EXPECT_EQ(g.currentRoom, 0);
     EXPECT_EQ(g.playerX, 20 * 0x3900 + 5632);
