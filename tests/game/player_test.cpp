@@ -59,6 +59,22 @@ TEST_F(PlayerTest, WalkingMovesEightPixelsAStepAndStopsWithTheKey) {
     EXPECT_EQ(pixelX(), x0 + 6 * 8 - 3 * 8);
 }
 
+TEST_F(PlayerTest, ACrateBlocksTheWayUntilItIsBroken) {
+    TestRoom room;
+    room.set(12, 13, 71);
+    startPlain(room);
+    Game& g = game();
+    level.steps(20, {keyRight});
+    const int32_t blocked = pixelX();
+    EXPECT_LT(blocked + 8, 12 * 57 + 1);
+    EXPECT_GT(blocked, 12 * 57 - 20);
+    g.breakCrate(0);
+    g.crateKind.at(0) = -1;
+    level.steps(10, {keyRight});
+    EXPECT_GT(pixelX(), 12 * 57 + 40);
+    EXPECT_EQ(pixelY(), 13 * 38);  // and the floor where it stood holds the player
+}
+
 TEST_F(PlayerTest, AJumpRisesNineStepsToEightyOnePixelsAndLandsAfterEighteen) {
     startPlain();
     std::vector<int32_t> heights;
