@@ -10,8 +10,8 @@ namespace tn {
 void Game::setAction(int32_t n) {
     playerAction = n;
     startAnimation(playerSpriteSlot, playerAnimationSet, n);
-    // A new animation runs until the animation step finds it has run out;
-    // the death test must not see the end of the one before it.
+    // Deliberate: a new animation counts as running until the animation step
+    // finds it has run out; else a death could skip its animation.
     playerAnimRunning = true;
 }
 
