@@ -26,7 +26,12 @@ struct CombatRoom : ::testing::Test {
         game.roomMaps = Arr<int8_t>(12);
         for (int32_t c = 0; c < 28; ++c) setCell(c, floorRow, 38);
         for (int32_t i = 0; i < game.effectOwners.length; ++i) game.effectOwners.at(i) = -1;
-        for (int32_t i = 0; i < 50; ++i) game.crateKind.at(i) = -1;
+        for (int32_t i = 0; i < 50; ++i) {
+            game.crateKind.at(i) = -1;
+            game.crateAbove.at(i) = -1;
+            game.crateBelow.at(i) = -1;
+        }
+        game.setupTileLayer(28, 18, nullptr, 57, 38);
         for (int32_t i = 0; i < 12; ++i) game.pickupKind.at(i) = -1;
         for (int32_t i = 0; i < 3; ++i) game.switchColumn.at(i) = -1;
         game.enemyAlive.at(0) = -1;
