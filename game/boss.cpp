@@ -9,18 +9,6 @@
 
 namespace tn {
 
-void Game::spawnBoss(int32_t column, int32_t row, int32_t firstIndex) {
-    spawnEnemy(column, row, 26, firstIndex);
-    spawnEnemy(column, row, 27, firstIndex + 1);
-    spawnEnemy(column, row, 28, firstIndex + 2);
-    // Deliberate: a part killed on an earlier visit is not spawned again;
-    // left active it would make every hit read slot -1 and the boss could
-    // not be harmed.
-    if (bossSlot5 == -1) bossActive5 = false;
-    if (bossSlot6 == -1) bossActive6 = false;
-    if (bossSlot7 == -1) bossActive7 = false;
-}
-
 void Game::bossDamage(Enemy& hit, int32_t shotType) {
     if (currentLevel <= 10) return;  // the boss cannot be harmed before the last level
     const int32_t damage = shotDamage.at(shotType) >> 1;

@@ -44,11 +44,25 @@ void Game::clearEnemyAlive(int32_t spawnIndex) {
 }
 
 void Game::spawnEnemy(int32_t c, int32_t r, int32_t v, int32_t s) {
-    if (s < 0 || s >= enemySlotCount) return;  // more than ten enemies is a map error
+    // Deliberate: a boss part that is not spawned (killed on an earlier
+    // visit) is not active; left active, every hit would read slot -1 and
+    // the boss could not be harmed.
+    auto refuse = [this, v] {
+        if (v == 27) bossActive5 = false;
+        if (v == 28) bossActive6 = false;
+        if (v == 26) bossActive7 = false;
+    };
+    if (s < 0 || s >= enemySlotCount) {
+        refuse();  // more than ten enemies is a map error
+        return;
+    }
     const int32_t room = mapRoom();
     const int32_t e = s + 10 * room;
     if (roomFresh.at(room) != 0) enemyAlive.at(e >> 5) |= bitAt(e);
-    if ((enemyAlive.at(e >> 5) & bitAt(e)) == 0) return;
+    if ((enemyAlive.at(e >> 5) & bitAt(e)) == 0) {
+        refuse();
+        return;
+    }
     Enemy& n = *enemies.at(s);
 
     struct Kind {

@@ -153,8 +153,6 @@ public:
     // ---- Shooters and turrets, types 2..4 (game/enemy_shooters.cpp) ----------
 
     // ---- Boss, types 5..7 (game/boss.cpp) ------------------------------------
-    // The three parts, spawn indices firstIndex.. (called by buildRoom).
-    void spawnBoss(int32_t column, int32_t row, int32_t firstIndex);
     // A player shot of shotType hit a part: the damage goes to the first active part.
     void bossDamage(Enemy& hit, int32_t shotType);
 

@@ -26,7 +26,7 @@ struct BossTest : CombatRoom {
         game.bossSlot5 = game.bossSlot6 = game.bossSlot7 = -1;
         game.bossActive5 = game.bossActive6 = game.bossActive7 = true;
         game.bossCharging = false;
-        game.spawnBoss(8, 9, 0);
+        for (int32_t k = 0; k < 3; ++k) game.spawnEnemy(8, 9, 26 + k, k);
     }
     Enemy& charger() { return at(game.bossSlot7); }
     Enemy& gunner() { return at(game.bossSlot5); }
