@@ -320,6 +320,31 @@ TEST_F(WeaponTest, AmmunitionGoesToTheCurrentWeaponOrTheEmptiestOwnedOneWithinIt
     }
 }
 
+TEST_F(WeaponTest, EnemyShotsLeaveTheirMountInItsDirection) {
+    const int32_t s = 8 * 256;
+    struct Case {
+        int32_t mount;
+        bool facing, aimOut;
+        int32_t source, vx, vy, dx;
+    };
+    const Case cases[] = {
+        {0, true, false, 6, s, 0, 3072},      {0, false, false, 6, -s, 0, -3072},
+        {0, true, false, 27, 2 * s, 0, 3072},  // the gunner's bombs fly twice as fast
+        {0, true, true, 6, 0, -s, 3072},      {1, true, true, 6, 0, s, 3072},
+        {0, true, true, 17, 0, s, 3072},      {1, true, true, 17, 0, -s, 3072},  // bombs' speeds point up
+        {2, true, true, 6, s, 0, 0},          {3, true, true, 6, -s, 0, 0},
+        {2, true, false, 6, 0, -s, 0},        {3, false, false, 6, 0, s, 0},
+    };
+    for (const Case& c : cases) {
+        for (int32_t i = 0; i < 10; ++i) game.enemyShots.at(i)->release();
+        game.spawnEnemyShot(400 * 256, 300 * 256, 0, c.facing, c.aimOut, c.mount, c.source);
+        const Projectile& p = *game.enemyShots.at(9);
+        EXPECT_EQ(p.vx, c.vx) << c.mount << c.aimOut << c.source;
+        EXPECT_EQ(p.vy, c.vy) << c.mount << c.aimOut << c.source;
+        EXPECT_EQ(p.x, 400 * 256 + c.dx) << c.mount;
+    }
+}
+
 TEST_F(WeaponTest, SparksWithoutAnEffectSlotAreDroppedAtOnce) {
     // All effect slots taken by earlier impacts.
     for (int32_t i = 1; i < 10; ++i) game.effectOwners.at(i) = i;
