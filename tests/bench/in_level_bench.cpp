@@ -1,91 +1,124 @@
-// The in-level frame on the demo data set, against a plain memset of the
-// framebuffer: a room with ten enemies and twenty shots and effects in
-// flight. Run from a Release build: the ratio of the two times is the figure.
+// One in-level frame (a game step and the paint of the playfield, the player
+// walking to and fro in the first room of a demo level) against a memset of
+// a framebuffer of the same size, at the narrow and a wide screen width; and
+// the same frame in a busy room, ten enemies and twenty shots in flight.
+// All report "pixels": framebuffer pixels a second.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "game/constants.h"
 #include "game/game.h"
+#include "game/keys.h"
 #include "runtime/folders.h"
 #include "runtime/graphics.h"
 
 namespace {
 
-using namespace tn;
+void setPixels(benchmark::State& state, double perIteration) {
+    state.counters["pixels"] =
+        benchmark::Counter(perIteration * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
 
-// The game loaded from the demo data, in level 5 with a busy room.
-std::unique_ptr<Game> busyRoom() {
-    setDataFolder(TN_DEMO_DATA_DIR);
-    auto game = std::make_unique<Game>(nullptr);
-    game->gameState = screen::LoadingStart;
-    for (int i = 0; i < 1000 && game->gameState != screen::FrontEnd; ++i) {
-        game->tickMillis = 50;
-        game->update();
-    }
-    Game& G = *game;
-    G.currentLevel = 5;
-    G.loadLevel(5);
-    G.currentRoom = G.levelStartRoom;
-    for (int32_t i = 0; i < G.effectOwners.length; ++i) G.effectOwners.at(i) = -1;
-    for (int32_t i = 0; i < 50; ++i) G.crateKind.at(i) = -1;
-    for (int32_t i = 0; i < 12; ++i) G.pickupKind.at(i) = -1;
-    G.enemyAlive.at(0) = G.enemyAlive.at(1) = -1;
-    G.gameState = screen::Playing;
-    G.cameraX = -300;
-    G.cameraY = -200;
-    G.playerX = 420 * 256;
-    G.playerY = 9 * 38 * 256;
-    // Ten enemies of every kind across the screen.
-    const int32_t variants[10] = {0, 3, 6, 14, 1, 4, 7, 17, 2, 9};
-    for (int32_t s = 0; s < 10; ++s) G.spawnEnemy(5 + s % 5, 7 + s / 5 * 2, variants[s], s);
-    // Ten shots of the player, ten of the enemies, explosions and sparks among them.
-    const int32_t types[10] = {0, 3, 6, 9, 12, 15, 18, 21, 24, 30};
-    for (int32_t k = 0; k < 10; ++k) {
-        G.facingRight = k % 2 == 0;
-        G.ammo.at(G.currentWeapon) = 100;
-        G.spawnPlayerShot((320 + 20 * k) * 256, (240 + 8 * k) * 256, types[k], false);
-        G.spawnEnemyShot((330 + 20 * k) * 256, (250 + 8 * k) * 256,
-                         k % 3 == 0   ? 0
-                         : k % 3 == 1 ? 6
-                                      : 21,
-                         true, false, k % 4, 6);
-    }
-    G.forceStep = false;
+std::unique_ptr<tn::Game> levelGame(int32_t width) {
+    tn::setDataFolder(TN_DEMO_DATA_DIR);
+    auto game = std::make_unique<tn::Game>(nullptr);
+    tn::fillKeyCodes();
+    game->readGameData();
+    for (game->loadStep = 0; game->loadStep <= 16;) game->loadingStep();
+    game->screenWidth = width;
+    game->startLevel(1, 0);
     return game;
 }
 
-void BM_InLevelFrameTenEnemiesTwentyShots(benchmark::State& state) {
-    std::unique_ptr<Game> game = busyRoom();
-    Graphics g;
-    renderAlpha = 256;
-    tickedThisFrame = true;
-    int32_t shots = 0;
-    for (int32_t k = 0; k < 10; ++k)
-        shots += (game->playerShots.at(k)->type >= 0 ? 1 : 0) + (game->enemyShots.at(k)->type >= 0 ? 1 : 0);
-    state.counters["shots"] = shots;
+// range(0): screen width.
+void BM_InLevelFrame(benchmark::State& state) {
+    const int32_t width = static_cast<int32_t>(state.range(0));
+    tn::Graphics g;
+    g.resize(width);
+    auto game = levelGame(width);
+    if (!game->dataLoaded) {
+        state.SkipWithError("no demo data");
+        return;
+    }
+    int32_t frame = 0;
     for (auto _ : state) {
-        game->frameMillis = 0;  // effects stay on screen
+        // Walk right for a second, then left, round a stretch of the room.
+        const bool right = (frame / 25) % 2 == 0;
+        if (frame % 25 == 0) {
+            game->keyEvent(right ? -3 : -4, false);
+            game->keyEvent(right ? -4 : -3, true);
+        }
+        ++frame;
+        game->tickMillis = 40;
+        game->update();
         game->paint(g);
         benchmark::DoNotOptimize(g.pixels.data());
         benchmark::ClobberMemory();
     }
+    setPixels(state, static_cast<double>(width) * 320);
 }
-BENCHMARK(BM_InLevelFrameTenEnemiesTwentyShots);
+BENCHMARK(BM_InLevelFrame)->Arg(240)->Arg(853);
+
+// Keeps ten enemies of every kind around the player and all twenty shot
+// slots in use: shots, explosions and sparks on both sides.
+void keepBusy(tn::Game& game) {
+    static const int32_t variants[10] = {0, 3, 6, 14, 1, 4, 7, 17, 2, 9};
+    static const int32_t playerTypes[10] = {0, 3, 6, 9, 12, 15, 18, 21, 24, 30};
+    static const int32_t enemyTypes[10] = {0, 6, 21, 0, 6, 30, 0, 6, 21, 3};
+    const int32_t column = game.playerPixelX() / tn::cellWidth;
+    game.health = 20;
+    game.graceSteps = 2;
+    for (int32_t s = 0; s < 10; ++s) {
+        if (game.enemies.at(s)->type != -1) continue;
+        game.enemyAlive.at(0) = game.enemyAlive.at(1) = -1;
+        game.spawnEnemy(std::max(1, std::min(26, column - 2 + s % 5)), game.playerRow, variants[s], s);
+    }
+    for (int32_t k = 0; k < 10; ++k) {
+        const int32_t x = game.playerX + (k - 5) * 20 * 256;
+        const int32_t y = game.playerY - (8 + 4 * k) * 256;
+        if (game.playerShots.at(k)->type == -1) {
+            game.ammo.at(game.currentWeapon) = 100;
+            game.spawnPlayerShot(x, y, playerTypes[k], false);
+        }
+        if (game.enemyShots.at(k)->type == -1) game.spawnEnemyShot(x, y, enemyTypes[k], k % 2 == 0, false, 0, 6);
+    }
+}
+
+void BM_InLevelFrameBusyRoom(benchmark::State& state) {
+    tn::Graphics g;
+    auto game = levelGame(240);
+    if (!game->dataLoaded) {
+        state.SkipWithError("no demo data");
+        return;
+    }
+    for (auto _ : state) {
+        keepBusy(*game);
+        game->tickMillis = 40;
+        game->update();
+        game->paint(g);
+        benchmark::DoNotOptimize(g.pixels.data());
+        benchmark::ClobberMemory();
+    }
+    setPixels(state, 240.0 * 320);
+}
+BENCHMARK(BM_InLevelFrameBusyRoom);
 
 void BM_FramebufferMemset(benchmark::State& state) {
-    std::vector<uint32_t> fb(240 * 320);
+    const size_t width = static_cast<size_t>(state.range(0));
+    std::vector<uint32_t> fb(width * 320);
     int c = 0;
     for (auto _ : state) {
         std::memset(fb.data(), ++c & 0xFF, fb.size() * sizeof(uint32_t));
         benchmark::DoNotOptimize(fb.data());
         benchmark::ClobberMemory();
     }
+    setPixels(state, static_cast<double>(width) * 320);
 }
-BENCHMARK(BM_FramebufferMemset);
+BENCHMARK(BM_FramebufferMemset)->Arg(240)->Arg(853);
 
 }  // namespace
 
