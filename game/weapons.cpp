@@ -128,7 +128,7 @@ void Game::spawnEnemyShot(int32_t x, int32_t y, int32_t t, bool facing, bool aim
         const int32_t r = gameRandom();
         const bool placed = takeEffectSlot(p);
         if (placed) startAnimation(enemySlotCount + p.effectSlot, 1027, (r >> 7) & 3);
-        // Deliberate: as for the player's sparks.
+        // Deliberate: a spark without an effect slot is dropped, as the player's are.
         if (!placed && t == shot::Spark) return;
         for (int32_t k = 0; k < 3; ++k)
             spawnPlayerShot(x + (r & 7) * 256, y + ((r >> 3) & 7) * 256, shot::Spark, false);
