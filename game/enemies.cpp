@@ -294,6 +294,10 @@ void Enemy::enemyStep() {
         hitPoints -= 1;
         vy = -304;
         if (hitPoints < 1) {
+            // Deliberate: a boss part that dies in a hazard is done with as
+            // in any other death; left active, every hit would go to its
+            // empty slot and the boss could never be beaten.
+            if (isBossPart()) bossDyingWork();
             action = 0;
             G.spawnEnemyShot(x, ((y >> 8) - G.actorHeight) * 256 + 17664, shot::BombBlast, facingRight, false, 0,
                              variant);

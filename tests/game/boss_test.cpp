@@ -2,9 +2,15 @@
 // part's behaviour, their deaths, and re-entering the room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "combat_fixture.h"
+#include "game/keys.h"
+#include "runtime/folders.h"
+#include "support/temp_dir.h"
 
 namespace tn {
 namespace {
@@ -110,6 +116,22 @@ TEST_F(BossTest, PartsKilledOnAnEarlierVisitStayInactiveOnReEntry) {
     EXPECT_EQ(gunner().hitPoints, 25);
 }
 
+TEST_F(BossTest, APartThatDiesInAHazardIsNoLongerActive) {
+    setCell(8, floorRow, 27);  // the parts stand on a hazard
+    placePlayer(8 * 57 + 28 - 150);
+    gunner().hitPoints = 1;
+    const int32_t slot = game.bossSlot5;
+    enemySteps(slot, 1);
+    EXPECT_EQ(at(slot).type, -1);
+    EXPECT_FALSE(game.bossActive5);
+
+    // The damage now goes past the gunner.
+    game.bossActive7 = false;
+    last().hitPoints = 20;
+    hit(last());
+    EXPECT_EQ(last().hitPoints, 15);
+}
+
 TEST_F(BossTest, TheLastPartsDeathOpensTheFinalMessage) {
     game.messagePageCounts.at(17) = 3;
     Enemy& part = last();
@@ -163,6 +185,54 @@ TEST_F(BossTest, TheChargerHitsOncePerChargeUntilFourteenHundredMilliseconds) {
     // have passed since the last one.
     EXPECT_EQ(hitsAt[0], 17);
     EXPECT_EQ(hitsAt[1] - hitsAt[0], 36);
+}
+
+// The boss of the demo data's last level, fought with the ray from the left
+// of the room's hazard pit, which the parts walk into: every part falls, the
+// last part last, and its death opens the final message. No part becomes a
+// critter.
+TEST(BossOnDemoData, TheRayAndThePitBeatTheBossAndTheLastPartOpensTheFinalMessage) {
+    const char* data = std::getenv("TN_DEMO_DATA");
+    if (data == nullptr) GTEST_SKIP() << "no demo data set";
+    test::TempDir saves;
+    const std::string previousData = dataFolder();
+    const std::string previousSaves = savesFolder();
+    setDataFolder(data);
+    setSavesFolder(saves.file("saves"));
+    {
+        Game game(nullptr);
+        fillKeyCodes();
+        game.readGameData();
+        for (game.loadStep = 0; game.loadStep <= 16;) game.loadingStep();
+        game.weaponsOwned = 0x40;  // the ray only: no wrench swings at close range
+        game.currentWeapon = 6;
+        game.ammo.at(6) = 1;
+        game.startLevel(14, 1);
+        ASSERT_TRUE(game.bossActive5 && game.bossActive6 && game.bossActive7);
+        Enemy& last = *game.enemies.at(game.bossSlot6);
+        game.playerX = last.x - 150 * 256;
+        game.facingRight = true;
+        game.keyEvent(-5, true);  // fire held: the ray repeats
+        std::vector<int32_t> fallen;
+        for (int32_t step = 0; step < 2000 && game.bossActive6; ++step) {
+            game.health = 20;  // the test is about the boss, not the player
+            game.ammo.at(6) = 1;
+            game.tickMillis = 41;
+            game.update();
+            for (int32_t type : {enemytype::BossPart7, enemytype::BossPart5, enemytype::BossPart6}) {
+                const bool active = type == 5 ? game.bossActive5 : type == 6 ? game.bossActive6 : game.bossActive7;
+                if (!active && std::find(fallen.begin(), fallen.end(), type) == fallen.end()) fallen.push_back(type);
+            }
+            for (int32_t s = 0; s < 10; ++s) ASSERT_NE(game.enemies.at(s)->variant, 24) << "a part became a critter";
+        }
+        ASSERT_EQ(fallen.size(), 3u);
+        EXPECT_EQ(fallen.back(), enemytype::BossPart6);
+        EXPECT_TRUE(game.messageChained);
+        EXPECT_EQ(game.messagePagesLeft, game.messagePageCounts.at(17));
+        EXPECT_EQ(game.levelMorphs, 0);
+    }
+    setDataFolder(previousData);
+    setSavesFolder(previousSaves);
 }
 
 }  // namespace
