@@ -41,14 +41,7 @@ bool pastRightEdge(const Projectile& p) { return (p.x >> 8) > 240; }
 void Game::showWeapon() { playerFrames.at(playerFrames.length - 1) = weaponFrames.at(currentWeapon); }
 
 void Game::freePlayerShots() {
-    for (int32_t i = 0; i < 10; ++i) {
-        Projectile& p = *playerShots.at(i);
-        p.type = -1;
-        p.x = p.y = p.trailX1 = p.trailY1 = p.trailX2 = p.trailY2 = 0;
-        p.vx = p.vy = p.age = p.halfWidth = p.halfHeight = p.source = 0;
-        p.spent = false;
-        p.target = -1;
-    }
+    for (int32_t i = 0; i < 10; ++i) playerShots.at(i)->release();
 }
 
 void Game::clearEntryTexts() {
@@ -254,11 +247,11 @@ void Game::helpDemonstrationStep() {
         if ((t >= 0 && t <= 2) || (t >= 6 && t <= 8)) {
             p.x += p.vx;
             p.y += p.vy;
-            if (pastRightEdge(p)) p.type = -1;
+            if (pastRightEdge(p)) p.release();
         } else if (t >= 3 && t <= 5) {
             p.x += p.vx;
             if (p.y > 82175 || pastRightEdge(p)) {
-                p.type = -1;
+                p.release();
             } else {
                 p.y -= p.vy;
                 p.vy -= 256;
@@ -266,10 +259,10 @@ void Game::helpDemonstrationStep() {
         } else if ((t >= 9 && t <= 11) || (t >= 15 && t <= 17)) {
             const int32_t old = p.age;
             p.age += 1;
-            if (old == (t <= 11 ? 2 : 3)) p.type = -1;
+            if (old == (t <= 11 ? 2 : 3)) p.release();
         } else if ((t >= 12 && t <= 14) || (t >= 18 && t <= 20)) {
             p.homingStep();
-            if (pastRightEdge(p)) p.type = -1;
+            if (pastRightEdge(p)) p.release();
         }
     }
 }

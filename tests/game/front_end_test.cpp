@@ -388,10 +388,12 @@ TEST_F(FrontEndTest, DemonstrationShotsMoveByTheSimpleRules) {
         p.age = 0;
         for (int32_t i = 0; i < c.steps; ++i) game.frontEndStep();
         EXPECT_EQ(p.type, c.freed ? -1 : c.type) << c.type << " " << c.steps;
-        EXPECT_EQ(p.x, c.x2) << c.type;
-        EXPECT_EQ(p.y, c.y2) << c.type;
-        EXPECT_EQ(p.vy, c.vy2) << c.type;
-        p.type = -1;
+        if (!c.freed) {
+            EXPECT_EQ(p.x, c.x2) << c.type;
+            EXPECT_EQ(p.y, c.y2) << c.type;
+            EXPECT_EQ(p.vy, c.vy2) << c.type;
+        }
+        p.release();
     }
 }
 
