@@ -21,7 +21,8 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 echo "== fuzz harnesses"
 CC=clang CXX=clang++ cmake -S . -B "$build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTN_FUZZ=ON >/dev/null
 cmake --build "$build/fuzz" -j "$jobs" --target fuzzers
-ctest --test-dir "$build/fuzz" -j "$jobs" --output-on-failure -L fuzz
+ASAN_OPTIONS=halt_on_error=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  ctest --test-dir "$build/fuzz" -j "$jobs" --output-on-failure -L fuzz
 
 echo "== Windows build under Wine"
 cmake -S . -B "$build/windows" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
