@@ -70,6 +70,15 @@ bool InstallList::record(const fs::path& target) {
     return save();
 }
 
+bool InstallList::recordAll(const std::vector<fs::path>& targets) {
+    for (const fs::path& target : targets) {
+        std::string entry = toGenericUtf8(target.lexically_relative(folder_)) + ".old";
+        if (!isSafeEntry(entry)) return false;
+        if (std::find(entries_.begin(), entries_.end(), entry) == entries_.end()) entries_.push_back(entry);
+    }
+    return save();
+}
+
 void InstallList::forget(const fs::path& target) {
     std::string entry = toGenericUtf8(target.lexically_relative(folder_)) + ".old";
     entries_.erase(std::remove(entries_.begin(), entries_.end(), entry), entries_.end());
