@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "launcher/app/test_switches.h"
 #include "launcher/app/version.h"
 #include "launcher/update/release_check.h"
 #include "launcher/update/staged_install.h"
@@ -34,16 +35,18 @@ const char* stateName(UpdateState s) {
     return "?";
 }
 
-// For our test scripts only (see update_settings.h); does nothing otherwise.
+// For our test scripts only (see test_switches.h); does nothing otherwise.
 void testReport(const LauncherApp& app, const std::string& event) {
-    update::appendTestReport(event + " version=" + kLauncherVersion + " state=" + stateName(app.updateState));
+    const std::string path = testReportPath();
+    if (path.empty()) return;
+    update::appendTestReport(path, event + " version=" + kLauncherVersion + " state=" + stateName(app.updateState));
 }
 
 }  // namespace
 
 void cleanupOldFiles(LauncherApp& app) { cleanupOldFiles(app.exeFolder); }
 
-void startReleaseCheck(LauncherApp& app) { startReleaseCheck(app.window); }
+void startReleaseCheck(LauncherApp& app) { startReleaseCheck(app.window, testReleaseOrigin()); }
 
 void startUpdate(LauncherApp& app) {
     if (app.updating || app.updateState != UpdateState::Available) return;

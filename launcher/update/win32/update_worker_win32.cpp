@@ -22,12 +22,12 @@ void postRecord(HWND window, UINT message, Record* record) {
 
 }  // namespace
 
-void startReleaseCheck(HWND window) {
+void startReleaseCheck(HWND window, const std::string& testOrigin) {
     try {
-        std::thread([window] {
+        std::thread([window, testOrigin] {
             CheckResult* result = nullptr;
             try {
-                result = new CheckResult(runReleaseCheck());
+                result = new CheckResult(runReleaseCheck(testOrigin));
             } catch (...) {
                 return;  // out of memory: no answer, the launcher just shows no notice
             }

@@ -12,8 +12,9 @@
 
 namespace tn {
 
-// Starts the release check on a detached worker thread.
-void startReleaseCheck(HWND window);
+// Starts the release check on a detached worker thread; testOrigin as for
+// releaseServiceOrigin.
+void startReleaseCheck(HWND window, const std::string& testOrigin);
 
 // Copies the job and starts the update on a detached worker thread; false
 // when the thread could not be started. currentVersion is the running
