@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <io.h>
+
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
@@ -41,6 +43,16 @@ bool removeFile(const std::string& path) { return DeleteFileW(widen(path).c_str(
 
 bool replaceFile(const std::string& from, const std::string& to) {
     return MoveFileExW(widen(from).c_str(), widen(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+bool flushToDisk(std::FILE* file) {
+    const intptr_t handle = _get_osfhandle(_fileno(file));
+    return handle != -1 && FlushFileBuffers(reinterpret_cast<HANDLE>(handle)) != 0;
+}
+
+void flushFolderOf(const std::string&) {
+    // MoveFileEx with MOVEFILE_WRITE_THROUGH already waits for the move to
+    // reach the disk.
 }
 
 bool getEnvironment(const char* name, std::string& value) {
