@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "launcher/install/utf8_path.h"
+#include "launcher/update/file_moves.h"
 #include "launcher/update/update_settings.h"
 #include "runtime/file_io.h"
 
@@ -102,7 +103,8 @@ void InstallList::deleteRecordedFiles() {
         fs::path file = folder_ / fsPath(entry);
         std::error_code ec;
         fs::file_status st = fs::symlink_status(file, ec);
-        if (ec || !fs::is_regular_file(st)) continue;            // gone already, or not a file we made
+        // Gone already, or not a file we made (links are never followed).
+        if (ec || !fs::is_regular_file(st) || isLinkOrReparsePoint(utf8Text(file))) continue;
         if (!fs::remove(file, ec) || ec) kept.push_back(entry);  // still in use: try at the next start
     }
     entries_ = kept;

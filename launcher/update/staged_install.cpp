@@ -27,10 +27,7 @@ const char* const kVersionMismatchText =
 const char* const kNotRecordedText = "could not record the files to replace \xE2\x80\x94 the update was not installed";
 const char* const kTooLargeText = "the download is too large \xE2\x80\x94 the update was not installed";
 
-void removeTree(const fs::path& folder) {
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-}
+void removeTree(const fs::path& folder) { removeTreeWithoutLinks(utf8Text(folder)); }
 
 char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -136,6 +133,33 @@ void rollBack(const std::vector<InstalledFile>& done, const UpdateEnvironment& e
         }
     }
     moved.save();
+}
+
+// Depth first, in the order the system lists each folder. Deliberate:
+// links and junctions are neither entered nor installed, whatever the
+// library takes them for.
+bool collectStagedFiles(const fs::path& folder, const fs::path& stagingCanonical, const fs::path& root,
+                        std::vector<InstallPair>& pairs) {
+    std::error_code ec;
+    fs::directory_iterator it(folder, fs::directory_options::none, ec);
+    if (ec) return false;
+    for (const fs::directory_iterator end; it != end;) {
+        const fs::path path = it->path();
+        std::error_code entryEc;
+        const fs::file_status st = it->symlink_status(entryEc);
+        const bool link = entryEc || fs::is_symlink(st) || isLinkOrReparsePoint(utf8Text(path));
+        if (!link && fs::is_directory(st)) {
+            if (!collectStagedFiles(path, stagingCanonical, root, pairs)) return false;
+        } else if (!link && fs::is_regular_file(st)) {
+            fs::path file = fs::weakly_canonical(path, entryEc);
+            fs::path relative =
+                entryEc || stagingCanonical.empty() ? fs::path() : file.lexically_relative(stagingCanonical);
+            if (!relative.empty() && *relative.begin() != "..") pairs.push_back({path, root / relative});
+        }
+        it.increment(ec);
+        if (ec) return false;
+    }
+    return true;
 }
 
 bool targetExists(const fs::path& target) {
@@ -263,22 +287,10 @@ bool stagedInstall(const std::string& exeFolder, const ReleaseInfo& release, con
     // Every regular file below the staging folder, in walk order. A folder
     // the walk cannot enter ends the update with a message.
     std::vector<InstallPair> pairs;
-    fs::recursive_directory_iterator it(staging, fs::directory_options::none, ec);
-    if (ec) return fail("could not read the unpacked update");
     std::error_code canonEc;
     const fs::path stagingCanonical = fs::weakly_canonical(staging, canonEc);
-    for (const fs::recursive_directory_iterator end; it != end;) {
-        std::error_code entryEc;
-        fs::file_status st = it->symlink_status(entryEc);
-        if (!entryEc && fs::is_regular_file(st) && !canonEc) {
-            fs::path file = fs::weakly_canonical(it->path(), entryEc);
-            fs::path relative = entryEc ? fs::path() : file.lexically_relative(stagingCanonical);
-            bool usable = !relative.empty() && *relative.begin() != "..";
-            if (usable) pairs.push_back({it->path(), root / relative});
-        }
-        it.increment(ec);
-        if (ec) return fail("could not read the unpacked update");
-    }
+    if (!collectStagedFiles(staging, canonEc ? fs::path() : stagingCanonical, root, pairs))
+        return fail("could not read the unpacked update");
     if (pairs.empty()) return fail("the update contained no files");
 
     // Deliberate: every file to be moved aside is listed, and the list

@@ -4,6 +4,7 @@
 
 #include "fake_fetch.h"
 #include "launcher/update/install_list.h"
+#include "make_link.h"
 #include "launcher/update/release_check.h"
 #include "launcher/update/staged_install.h"
 #include "support/temp_dir.h"
@@ -277,6 +278,24 @@ TEST_F(StagedInstall, AFailedInstallPutsBackTheFileItMovedAside) {
     EXPECT_FALSE(exists(inst + "/Tinhollow.exe.old"));
     EXPECT_FALSE(exists(inst + "/bin/tinhollow_port.exe.old"));
     EXPECT_TRUE(movedList().empty());
+}
+
+TEST_F(StagedInstall, LinksInTheStagingFolderAreNeitherInstalledNorEmptied) {
+    publish(standardBuild());
+    const std::string precious = tmp.file("precious");
+    fs::create_directories(pathOf(precious));
+    writeBytes(precious + "/saves.bin", "the user's saves");
+    bool linked = false;
+    env.extract = [&](const std::string& archive, const std::string& dest, std::string& error) {
+        std::string why;
+        linked = tn::test::makeFolderLink(precious, dest + "/linked", why);
+        return tn::systemUpdateEnvironment().extract(archive, dest, error);
+    };
+    std::string error;
+    ASSERT_TRUE(run(error)) << error;
+    if (!linked) GTEST_SKIP() << "no links here";
+    EXPECT_FALSE(exists(inst + "/linked/saves.bin"));
+    EXPECT_EQ(readBytes(precious + "/saves.bin"), "the user's saves");
 }
 
 TEST(LooksLikeBuild, NeedsBothProgramsAtTheirPlaces) {
