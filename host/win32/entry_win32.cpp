@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/game_factory.h"
+#include "game/game_factory.h"
 #include "host/program.h"
 #include "host/win32/loop_platform_win32.h"
 #include "runtime/file_io.h"

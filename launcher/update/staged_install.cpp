@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "launcher/install/ascii.h"
 #include "launcher/install/utf8_path.h"
 #include "launcher/update/file_moves.h"
 #include "launcher/update/install_list.h"
@@ -28,8 +29,6 @@ const char* const kNotRecordedText = "could not record the files to replace \xE2
 const char* const kTooLargeText = "the download is too large \xE2\x80\x94 the update was not installed";
 
 void removeTree(const fs::path& folder) { removeTreeWithoutLinks(utf8Text(folder)); }
-
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool startsWithHttps(const std::string& url) {
     const char* scheme = "https://";
