@@ -8,7 +8,7 @@
 
 #include "runtime/stb_decode.h"
 #include "runtime/stb_decode_guard.h"
-#include "support/png_writer.h"
+#include "tools/png_writer/png_writer.h"
 
 namespace tn {
 namespace {
@@ -110,19 +110,19 @@ TEST(StbGuard, EntropyDataIsSkippedLikeTheDecoderDoes) {
     file.insert(file.end(), table.begin() + 3, table.end());
     EXPECT_FALSE(jpegTablesAreSafe(file.data(), file.size()));
     // Other formats and cut-off files are left to the decoder.
-    const Bytes png = test::pngSignature();
+    const Bytes png = tools::pngSignature();
     const Bytes cut = {0xFF, 0xD8, 0xFF, 0xC4, 0x00};
     EXPECT_TRUE(jpegTablesAreSafe(png.data(), png.size()));
     EXPECT_FALSE(jpegTablesAreSafe(cut.data(), cut.size()));
 }
 
 TEST(StbGuard, EmptyDataChunksAreDroppedBeforeDecoding) {
-    const Bytes png = test::pngRgba(2, 1, {0xFF102030, 0x80405060});
+    const Bytes png = tools::encodePngRgba(2, 1, {0xFF102030, 0x80405060});
     // The IHDR chunk ends at 8 + 12 + 13; an empty IDAT goes in after it, and
     // one more after the real one.
     const size_t afterHeader = 33;
     Bytes withEmpty(png.begin(), png.begin() + afterHeader);
-    const Bytes empty = test::pngChunk("IDAT", {});
+    const Bytes empty = tools::pngChunk("IDAT", {});
     withEmpty.insert(withEmpty.end(), empty.begin(), empty.end());
     const size_t iendAt = png.size() - 12;
     withEmpty.insert(withEmpty.end(), png.begin() + afterHeader, png.begin() + iendAt);
@@ -139,12 +139,12 @@ TEST(StbGuard, EmptyDataChunksAreDroppedBeforeDecoding) {
 }
 
 TEST(StbGuard, ChunksLongerThanTheFileAreRefused) {
-    const Bytes png = test::pngRgba(2, 1, {0xFF102030, 0x80405060});
+    const Bytes png = tools::encodePngRgba(2, 1, {0xFF102030, 0x80405060});
     const size_t idatLength = 33;  // after the signature and IHDR
     Bytes claimsMore = png;
     claimsMore[idatLength] = 0x7F;  // an IDAT of about 2 GiB
     Bytes headerOnly(png.begin(), png.begin() + 33);
-    const Bytes idat = test::pngChunk("IDAT", Bytes(5, 0));
+    const Bytes idat = tools::pngChunk("IDAT", Bytes(5, 0));
     headerOnly.insert(headerOnly.end(), idat.begin(), idat.begin() + 10);  // cut inside its data
     Bytes endWithoutCrc(png.begin(), png.end() - 4);
     Bytes afterEnd = png;
