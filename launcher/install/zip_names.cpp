@@ -3,16 +3,15 @@
 // file name.
 #include <string>
 
+#include "launcher/install/ascii.h"
 #include "launcher/install/zip_reader.h"
 
 namespace tn {
 
 namespace {
 
-char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::string upperAscii(std::string s) {
-    for (char& c : s) c = asciiUpper(c);
+std::string lowerAscii(std::string s) {
+    for (char& c : s) c = asciiLower(c);
     return s;
 }
 
@@ -28,11 +27,11 @@ bool isParentLike(const std::string& element) {
 // CON, PRN, AUX, NUL, COM1-9, LPT1-9 (also with the superscript digits
 // Windows accepts there), CONIN$ and CONOUT$, whatever follows a dot.
 bool isDeviceName(const std::string& element) {
-    std::string base = upperAscii(element.substr(0, element.find('.')));
+    std::string base = lowerAscii(element.substr(0, element.find('.')));
     while (!base.empty() && base.back() == ' ') base.pop_back();
-    if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL" || base == "CONIN$" || base == "CONOUT$")
+    if (base == "con" || base == "prn" || base == "aux" || base == "nul" || base == "conin$" || base == "conout$")
         return true;
-    if (base.size() < 4 || (base.compare(0, 3, "COM") != 0 && base.compare(0, 3, "LPT") != 0)) return false;
+    if (base.size() < 4 || (base.compare(0, 3, "com") != 0 && base.compare(0, 3, "lpt") != 0)) return false;
     const std::string digit = base.substr(3);
     if (digit.size() == 1) return digit[0] >= '1' && digit[0] <= '9';
     return digit == "\xC2\xB9" || digit == "\xC2\xB2" || digit == "\xC2\xB3";
@@ -79,7 +78,7 @@ std::string foldedEntryName(const std::string& name) {
         start = stop + 1;
         if (element.empty() || element == ".") continue;
         if (!out.empty()) out += '/';
-        out += upperAscii(element);
+        out += lowerAscii(element);
     }
     return out;
 }

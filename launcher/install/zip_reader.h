@@ -50,7 +50,7 @@ bool locateEntryData(const std::vector<uint8_t>& buffer, const ZipEntry& entry, 
 bool isSafeEntryName(const std::string& name);
 
 // The name as the file system compares it: slashes for backslashes, no empty
-// or "." elements, ASCII letters upper-cased.
+// or "." elements, ASCII letters lower-cased.
 std::string foldedEntryName(const std::string& name);
 
 // Where extraction puts the entries. Names are given with forward slashes

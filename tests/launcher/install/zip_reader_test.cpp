@@ -201,9 +201,9 @@ TEST(ZipNames, SafeAndUnsafe) {
 }
 
 TEST(ZipNames, FoldedNamesCompareAsWindowsDoes) {
-    EXPECT_EQ(foldedEntryName("Data\\rp1"), "DATA/RP1");
-    EXPECT_EQ(foldedEntryName("./data//./Rp1"), "DATA/RP1");
-    EXPECT_EQ(foldedEntryName("é/x"), "é/X");
+    EXPECT_EQ(foldedEntryName("Data\\RP1"), "data/rp1");
+    EXPECT_EQ(foldedEntryName("./data//./Rp1"), "data/rp1");
+    EXPECT_EQ(foldedEntryName("É/X"), "É/x");
 }
 
 TEST_F(ZipReaderTest, EntryFailuresStopAndKeepEarlierEntries) {
