@@ -7,6 +7,7 @@
 #include <cwchar>
 
 #include "runtime/file_io.h"
+#include "runtime/win32/module_path_win32.h"
 #include "runtime/win32/text_win32.h"
 
 namespace tn {
@@ -66,11 +67,19 @@ bool getEnvironment(const char* name, std::string& value) {
     return true;
 }
 
-std::string executablePath() {
-    wchar_t buf[MAX_PATH + 1];
-    DWORD n = GetModuleFileNameW(nullptr, buf, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH) return std::string();
-    return narrow(std::wstring(buf, n));
+std::string modulePath(ModuleFileNameFunction moduleFileName) {
+    // Deliberate: the buffer grows until the path fits (GetModuleFileName
+    // cuts it off at the buffer's size), instead of giving up at MAX_PATH.
+    std::wstring buf(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = moduleFileName(nullptr, buf.data(), static_cast<DWORD>(buf.size()));
+        if (n == 0) return std::string();
+        if (n < buf.size()) return narrow(buf.substr(0, n));
+        if (buf.size() >= 32768) return std::string();  // longer than any Windows path
+        buf.resize(buf.size() * 2);
+    }
 }
+
+std::string executablePath() { return modulePath(GetModuleFileNameW); }
 
 }  // namespace tn
