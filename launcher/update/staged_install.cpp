@@ -181,7 +181,7 @@ bool signedVersionFits(const fs::path& staging, const std::string& releaseVersio
     const std::string file = utf8Text(staging / kPackageVersionFile);
     std::error_code ec;
     if (!fs::is_regular_file(fs::symlink_status(fsPath(file), ec)) || ec) return false;
-    if (fs::file_size(fsPath(file), ec) > 256 || ec || !readWholeFile(file, bytes)) return false;
+    if (!readWholeFile(file, bytes, 256)) return false;
     const std::string version = trimmed(std::string(bytes.begin(), bytes.end()));
     return !version.empty() && version == releaseVersion && compareVersions(version, current) > 0;
 }
