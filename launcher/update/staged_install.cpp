@@ -134,9 +134,9 @@ void rollBack(const std::vector<InstalledFile>& done, const UpdateEnvironment& e
     moved.save();
 }
 
-// Depth first, in the order the system lists each folder. Deliberate:
-// links and junctions are neither entered nor installed, whatever the
-// library takes them for.
+// Depth first, in the order the system lists each folder.
+// Deliberate: links and junctions are neither entered nor installed,
+// whatever the library takes them for.
 bool collectStagedFiles(const fs::path& folder, const fs::path& stagingCanonical, const fs::path& root,
                         std::vector<InstallPair>& pairs) {
     std::error_code ec;
