@@ -16,4 +16,7 @@ void Game::frontEndKeys() {
     // The front end's key handling comes with the front end.
 }
 
+// Built with the front end.
+void Game::showWeapon() {}
+
 }  // namespace tn

@@ -237,6 +237,121 @@ public:
     void paintFrontEnd(Graphics& g);
     void paintMenuScreen(Graphics& g);
 
+    // ==== PROGRESSION-DRAFT (moves to its blocks once the structure lands) ====
+    // Fields.
+    String selectedText;  // the highlighted item's text, drawn by the highlight bar
+    Arr<int32_t> itemY;   // 14: y of each item of the current screen (loading step 16)
+    static constexpr int32_t panelWidth = 186;
+    static constexpr int32_t panelHeight = 126;
+    int32_t tickerX = 240;      // the pause menu's location ticker
+    Arr<Sprite*> endingFrames;  // 3072, loaded when the ending starts
+    int32_t vendorReturnWeapon = 0;
+    int32_t resultsPage = 0;             // 0..2
+    int32_t resultsText = 0;             // text id of the results' first page
+    int32_t finishTrigger = 0;           // trigger that ended the level
+    int32_t enemySumStored = 0;          // sum of roomEnemiesLeft kept between results pages
+    static const Arr<int8_t> roadLists;  // 14 x 3 road numbers by destination
+
+    // Widgets (render/widgets.cpp).
+    void clearCanvas(Graphics& g);
+    void paintFramedBackground(Graphics& g, int32_t layout);
+    int32_t paintPanel(Graphics& g, int32_t title);
+    void repaintPanelBody(Graphics& g);
+    int32_t paintTitle(Graphics& g, int32_t textId);
+    int32_t drawWrapped(Graphics& g, const String& s, int32_t x1, int32_t y, int32_t anchor, int32_t x2);
+    int32_t drawWrappedFull(Graphics& g, const String& s, int32_t y, int32_t anchor);
+    int32_t drawWrappedMargins(Graphics& g, const String& s, int32_t y, int32_t anchor);
+    int32_t paintMenuItem(Graphics& g, const String& s, int32_t y, bool selected, int32_t rgb);
+    int32_t paintListItem(Graphics& g, const String& s, int32_t y, bool selected);
+    int32_t paintValueItem(Graphics& g, int32_t textId, int32_t value, int32_t y, bool selected);
+    int32_t paintSlotItem(Graphics& g, const String& s, int32_t y, bool selected, int32_t rgb);
+    int32_t paintSaveSlot(Graphics& g, int32_t slot, int32_t y, bool selected);
+    int32_t paintPriceLines(Graphics& g, int32_t textId, int32_t y);
+    void paintHighlightBar(Graphics& g, int32_t y);
+    // x offset of a text in a window `inner` wide: centred, or sliding with the blink timer.
+    int32_t scrollOffset(const String& text, int32_t inner);
+    void paintSoftKey(Graphics& g, int32_t textId, bool left);
+    void paintScrollArrow(Graphics& g, int32_t baseY, int32_t tipY);
+    void paintVendorCounter(Graphics& g, int32_t a, int32_t b);
+    void paintWeaponOctagon(Graphics& g, int32_t x, int32_t y);
+    static String formatTime(int32_t millis);
+    int32_t countSecretsTaken();
+
+    // Message box (render/message_box.cpp).
+    struct MessageLayout {
+        int32_t x;
+        int32_t width;
+        int32_t anchor;
+    };
+    int32_t messagePortrait();  // -1 for none
+    int32_t drawMessageLine(Graphics& g, const MessageLayout& layout, int32_t start, int32_t y);
+
+    // Menu screens (render/menu_screens.cpp, render/map_vendor_screens.cpp).
+    int32_t paintItem(Graphics& g, int32_t k, const String& text, int32_t y);
+    void paintYesNoItems(Graphics& g, int32_t first, int32_t second, int32_t y, int32_t gap);
+    void paintYesNo(Graphics& g, int32_t y, int32_t gap);
+    void paintChallengeList(Graphics& g);
+    void paintEnding(Graphics& g);
+    void paintPauseMenu(Graphics& g);
+    void paintOptionsMenu(Graphics& g);
+    void paintBriefing(Graphics& g);
+    void paintChallengeWon(Graphics& g);
+    void paintResults(Graphics& g);
+    void paintQuickSelect(Graphics& g);
+    void paintGalaxyMap(Graphics& g);
+    void paintMapCaption(Graphics& g);
+    void paintMapRoads(Graphics& g);
+    void paintMapNodes(Graphics& g);
+    void paintVendor(Graphics& g);
+    void paintVendorConfirm(Graphics& g);
+
+    // Progression (game/progression.cpp).
+    int32_t lastMessagePage(int32_t message);
+    int32_t liveEnemyCount();
+    void messageEnd();
+    void results(int32_t page);
+    void resetLevelStats();
+    void newGame();
+    void bonusRun();
+    void placeAtCheckpoint();
+
+    // Challenges (game/challenges.cpp).
+    void focusChallengeList();
+    void challengeListKeys();
+    void challengeBriefingKeys();
+    void afterChallengeKeys();
+    void startChallenge(int32_t n);
+
+    // Galaxy map and vendor (game/map_vendor.cpp).
+    int32_t newestDestination();
+    void focusNewDestination();
+    void galaxyMapKeys();
+    void chooseDestination(int32_t node);
+    bool vendorItemSelectable(int32_t item);
+    int32_t weaponMaxAmmo(int32_t w);
+    void vendorKeys();
+    void vendorConfirmKeys();
+    void backToVendor();
+    bool purchase(int32_t item);
+    void vendorNoBoltsKeys();
+    void computeRefillCost();
+
+    // In-game menus (game/menus.cpp).
+    void toTitle();
+    void pauseMenuKeys();
+    void optionsKeys();
+    void leaveKeys();
+    void saveOrReplayKeys();
+    void quickSelectKeys();
+    void changeDisplayOption(int32_t option, int32_t direction);
+    String displayOptionLabel(int32_t option);
+
+    // From work not landed yet.
+    void showWeapon();
+    void setAction(int32_t action);
+    void buildRoom(int32_t room, bool withStart);
+    // ==== END PROGRESSION-DRAFT ====
+
 private:
     static Arr<int8_t> blanks(int32_t n);
 

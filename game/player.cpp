@@ -63,4 +63,7 @@ int32_t Game::groundBelow(int32_t mode) {
     return best < m ? best : m;
 }
 
+// Built with player control.
+void Game::setAction(int32_t action) { (void)action; }
+
 }  // namespace tn

@@ -39,6 +39,9 @@ public:
     // Builds the record and writes it as the slot's record; nothing when no
     // destination is unlocked. A failed write is not reported.
     static void saveGameToSlot(int32_t slot);
+    // Sets the progress record's completed byte and writes it; a failed write
+    // sends the game to the front end.
+    static void markGameCompleted();
 
 private:
     std::unique_ptr<Game> game_;

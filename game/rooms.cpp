@@ -11,4 +11,10 @@ void Game::platformStep() {
     // Moving platforms come with the rooms.
 }
 
+// Built with rooms.
+void Game::buildRoom(int32_t room, bool withStart) {
+    (void)room;
+    (void)withStart;
+}
+
 }  // namespace tn
