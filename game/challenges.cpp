@@ -146,7 +146,7 @@ void Game::startChallenge(int32_t n) {
     enemyAlive.at(1) = -1;
     buildRoom(n, true);
     placeAtCheckpoint();
-    setAction(0);
+    setAction(action::Standing);
     health = 20;
     facingRight = true;
     hudDirty = true;
@@ -174,7 +174,7 @@ void Game::challengeRules() {
     } else {
         for (int32_t s = 0; s < enemies.length; ++s) {
             const Enemy* e = enemies.at(s);
-            if (e->type != -1 && e->type != 4 && e->hitPoints > 0) return;
+            if (e->type != -1 && e->type != enemytype::Critter && e->hitPoints > 0) return;
         }
     }
     drainRule = false;

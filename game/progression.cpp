@@ -27,7 +27,7 @@ int32_t Game::liveEnemyCount() {
     int32_t count = 0;
     for (int32_t s = 0; s < enemies.length; ++s) {
         const int32_t type = enemies.at(s)->type;
-        if (type != -1 && type != 4) count += 1;
+        if (type != -1 && type != enemytype::Critter) count += 1;
     }
     return count;
 }
@@ -149,7 +149,7 @@ void Game::messageEnd() {
             results(resultsPage);
             gameState = screen::Results;
         } else if (messageId == lastMessagePage(32)) {
-            setAction(1);  // the player walks on
+            setAction(action::Walking);  // the player walks on
         }
     }
     messageFirstId = -1;
@@ -275,7 +275,7 @@ void Game::newGame() {
     playerRow = 13;
     playerX = 2 * 0x3900 + 5632;
     playerY = 13 * rowHeight88;
-    setAction(0);
+    setAction(action::Standing);
     health = 20;
     playTime = 0;
     graceSteps = 10;
@@ -318,7 +318,7 @@ void Game::bonusRun() {
     health = 20;
     graceSteps = 10;
     facingRight = true;
-    setAction(0);
+    setAction(action::Standing);
     hudDirty = true;
     roomEnemiesLeft.at(currentRoom) = liveEnemyCount();
     weaponsOwned &= ~0x20;

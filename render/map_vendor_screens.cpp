@@ -16,7 +16,7 @@ int32_t stripWidth(const Image* strip) { return strip != nullptr ? strip->width 
 }  // namespace
 
 // Road numbers by destination 1..14, three each; -1 for none.
-const Arr<int8_t> Game::roadLists{
+const Arr<int8_t> MenuState::roadLists{
     0,  1,  2,  3,  -1, -1, 4,  5,  6,  7,  8,  -1, 9,  10, -1, 11, 12, -1, 13, -1, -1,
     14, 15, 16, 17, 18, -1, 19, -1, -1, 20, 21, -1, 22, -1, -1, 23, 24, -1, 25, -1, -1,
 };

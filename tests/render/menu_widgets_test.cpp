@@ -216,7 +216,7 @@ TEST_F(WidgetTest, QuickSelectLocksOnlyTheWeaponsNotOwned) {
     }
     game->gameState = screen::QuickSelect;
     game->weaponsOwned = 0x25;  // wrench, 2, 5
-    game->currentWeapon = 0;  // the wrench: no octagon over the locks
+    game->currentWeapon = 0;    // the wrench: no octagon over the locks
     clear();
     game->paintMenuScreen(g);
     for (int32_t i = 1; i <= 7; ++i) {
