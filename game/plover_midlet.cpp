@@ -65,7 +65,4 @@ void PloverMIDlet::saveGameToSlot(int32_t slot) {
     writeRecord(recordIds.at(slot), slotBuffer);  // a failed write is not reported
 }
 
-// Built with saves.
-void PloverMIDlet::markGameCompleted() {}
-
 }  // namespace tn

@@ -4,6 +4,7 @@
 
 #include "game/constants.h"
 #include "game/game.h"
+#include "game/plover_midlet.h"
 #include "game_fixture.h"
 #include "runtime/graphics.h"
 #include "tools/pack_writer/pack_writer.h"
@@ -72,6 +73,26 @@ TEST_F(WidgetTest, SelectedItemDrawsNothingButKeepsItsTextAndLine) {
     EXPECT_EQ(leftmostInk(100, 100 + lh), -1);
     EXPECT_EQ(game->paintMenuItem(g, String(u"ABCD"), 100, false, 0xFFFFFF), 100 + lh);
     EXPECT_NE(leftmostInk(100, 100 + lh), -1);
+}
+
+TEST_F(WidgetTest, SaveSlotsShowTheirPlayTimeOrTheirNumber) {
+    texts[37] = "S%0 %1";
+    load();
+    PloverMIDlet::slotUsed = Arr<int8_t>(3);  // as the MIDlet creates them
+    PloverMIDlet::slotPlayTime = Arr<int32_t>(3);
+    PloverMIDlet::slotUsed.at(1) = 1;
+    PloverMIDlet::slotPlayTime.at(1) = 3723000;
+    PloverMIDlet::slotUsed.at(2) = 0;
+    struct Case {
+        int32_t slot;
+        const char16_t* text;
+    };
+    const Case cases[] = {{1, u"S2 1:02:03"}, {2, u"T363"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(game->paintSaveSlot(g, c.slot, 100, true), 100 + lh);
+        EXPECT_EQ(game->selectedText.text(), c.text) << c.slot;
+    }
+    EXPECT_THROW(game->paintSaveSlot(g, 3, 100, false), JavaException);
 }
 
 TEST_F(WidgetTest, SoftKeyLabelIsCutWithADotPastItsWidth) {
