@@ -217,6 +217,7 @@ void Game::saveOrReplayKeys() {
     hintFlags = restoreHintFlags;
     hintFlags2 = restoreHintFlags2;
     destinations = restoreDestinations;
+    reservedProgress = restoreReservedProgress;
     newDestination = savedNewDestination;
     bolts = savedBolts;
     currentWeapon = savedWeapon;

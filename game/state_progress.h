@@ -16,7 +16,10 @@ struct ProgressState {
     int32_t restoreHintFlags2 = -1;
     int32_t restoreDestinations = -1;
     int32_t savedNewDestination = 0;
-    int32_t reservedProgress = 0;  // kept in the save record; -1 in a new game and the bonus run
+    int32_t reservedProgress = 0;         // kept in the save record; -1 in a new game and the bonus run
+    int32_t restoreReservedProgress = 0;  // taken when a level starts, put back by a replay
+    int32_t resultsText = 0;              // text id of the results' first page
+    int32_t finishTrigger = 0;            // trigger that ended the level
 
     // Statistics and score.
     int32_t levelKills = 0;
@@ -35,8 +38,6 @@ struct ProgressState {
     Arr<int32_t> roomEnemiesLeft;     // 12, by room
     int32_t enemySumStored = 0;       // roomEnemiesLeft summed by the results, kept between pages
     int32_t resultsPage = 0;          // 0..2
-    int32_t resultsText = 0;          // text id of the results' first page, set by the finishing trigger
-    int32_t finishTrigger = 0;        // the trigger that ended the level
     Arr<Arr<Arr<int8_t>>> rowTables;  // six 2 x 10 tables, stored in the save record
 };
 

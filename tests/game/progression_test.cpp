@@ -535,12 +535,14 @@ TEST_F(MenuTest, SaveOrReplay) {
     EXPECT_EQ(game->gameState, screen::GalaxyMap);
 
     game->restoreDestinations = 0x7;
+    game->restoreReservedProgress = -1;
     game->savedBolts = 40;
     game->bolts = 900;
     game->gameState = screen::SaveOrReplay;
     game->menuCursor = 1;
     key(kSelect);
     EXPECT_EQ(game->destinations, 0x7);
+    EXPECT_EQ(game->reservedProgress, -1);
     EXPECT_EQ(game->bolts, 40);
 }
 
