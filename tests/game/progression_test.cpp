@@ -7,6 +7,7 @@
 #include "game/plover_midlet.h"
 #include "game_fixture.h"
 #include "tools/pack_writer/pack_writer.h"
+#include "runtime/folders.h"
 #include "runtime/graphics.h"
 #include "runtime/record_store.h"
 
@@ -136,6 +137,17 @@ TEST_F(ProgressionTest, LastPagesEndTheLevelOrTheGame) {
     messageKey(kSelect);
     EXPECT_EQ(game->gameState, screen::Ending);
     EXPECT_EQ(game->endingFrames.length, 16);
+}
+
+TEST_F(ProgressionTest, TheEndingPlaysEvenWhenTheProgressRecordCannotBeWritten) {
+    load();
+    // The saves folder lies under a plain file: no record can be written there.
+    const std::string blocker = folders.data() + "/RP1";
+    setSavesFolder(blocker + "/saves");
+    openTrigger(17);
+    messageKey(kSelect);
+    EXPECT_EQ(game->gameState, screen::Ending);
+    EXPECT_FALSE(game->endingFrames.isNull());
 }
 
 TEST_F(ProgressionTest, AtTheShipTheLevelIsLeftForTheMapAndSaved) {
