@@ -139,7 +139,7 @@ void Game::startChallenge(int32_t n) {
     gameState = screen::Playing;
     currentLevel = 16;
     loadLevel(16);
-    roomEnemiesLeft.at(currentRoom) = liveEnemyCount();
+    roomEnemiesLeft.at(currentRoom) = livingEnemies();
     for (int32_t i = 0; i < crateAlive.length; ++i) crateAlive.at(i) = -1;
     for (int32_t i = 0; i < roomFresh.length; ++i) roomFresh.at(i) = 0;
     enemyAlive.at(0) = -1;

@@ -23,15 +23,6 @@ int32_t Game::lastMessagePage(int32_t message) {
     return messageStartIds.at(message) + messagePageCounts.at(message) - 1;
 }
 
-int32_t Game::liveEnemyCount() {
-    int32_t count = 0;
-    for (int32_t s = 0; s < enemies.length; ++s) {
-        const int32_t type = enemies.at(s)->type;
-        if (type != -1 && type != enemytype::Critter) count += 1;
-    }
-    return count;
-}
-
 void Game::openMessage(int32_t textId) {
     playSound(1);
     messagePageStart = 0;
@@ -52,7 +43,6 @@ void Game::openMessage(int32_t textId) {
 
 void Game::messageKeys(int32_t key) {
     if (key != 8) {
-        upPressed = (pressedKeys & keymask::Up) != 0;
         if (!upPressed) return;
         if (atShip) {
             messageEnd();
@@ -283,7 +273,7 @@ void Game::newGame() {
     bolts = 0;
     ammo.at(1) = 100;
     savedAmmo.at(1) = 100;
-    roomEnemiesLeft.at(currentRoom) = liveEnemyCount();
+    roomEnemiesLeft.at(currentRoom) = livingEnemies();
 
     cameraX = -22;
     cameraY = -256;
@@ -320,7 +310,7 @@ void Game::bonusRun() {
     facingRight = true;
     setAction(action::Standing);
     hudDirty = true;
-    roomEnemiesLeft.at(currentRoom) = liveEnemyCount();
+    roomEnemiesLeft.at(currentRoom) = livingEnemies();
     weaponsOwned &= ~0x20;
     bonusMode = true;
     reservedProgress = -1;

@@ -27,6 +27,10 @@ struct PaintState {
     int32_t tickerX = 240;
     static constexpr int32_t panelWidth = 186;
     static constexpr int32_t panelHeight = 126;
+    // Animated tiles: painted in-level frames 0..11, and the phase of each four-phase tile.
+    int32_t tileFrameCounter = 0;
+    // Started out of step so that the four lights do not all show the same frame.
+    Arr<int32_t> tilePhases{0, 1, 2, 3};
 };
 
 }  // namespace tn

@@ -43,6 +43,7 @@ struct ProgressionTest : ::testing::Test {
     // The keys of an open message, with the up bit as a press would set it.
     void messageKey(int32_t k) {
         game->pressedKeys = k == kUp ? keybit::Up : 0;
+        game->latchDirectionFlags();
         game->messageKeys(k);
         if (game->messageOpen) game->paintMessageBox(g);
     }
