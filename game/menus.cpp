@@ -3,6 +3,7 @@
 #include "audio/sound_manager.h"
 #include "game/constants.h"
 #include "game/game.h"
+#include "game/host_display.h"
 #include "game/plover_midlet.h"
 #include "runtime/midlet.h"
 
@@ -304,15 +305,10 @@ void Game::quickSelectKeys() {
 
 // ---- The host's display options -------------------------------------------------
 
-// Built with host seams: the host hands the game its display options.
 void Game::changeDisplayOption(int32_t option, int32_t direction) {
-    (void)option;
-    (void)direction;
+    displayOptions().changeDisplayOption(option, direction);
 }
 
-String Game::displayOptionLabel(int32_t option) {
-    (void)option;
-    return String(u"");
-}
+String Game::displayOptionLabel(int32_t option) { return displayOptions().displayOptionLabel(option); }
 
 }  // namespace tn

@@ -2,10 +2,13 @@
 // vendor and the in-game menus, on a game loaded from the fixture packs.
 #include <gtest/gtest.h>
 
+#include "audio/sound_manager.h"
 #include "game/constants.h"
+#include "game/host_display.h"
 #include "game/game.h"
 #include "game/plover_midlet.h"
 #include "game_fixture.h"
+#include "support/recording_display.h"
 #include "tools/pack_writer/pack_writer.h"
 #include "runtime/folders.h"
 #include "runtime/graphics.h"
@@ -492,6 +495,32 @@ TEST_F(MenuTest, PauseMenuBackAlwaysResumesPlay) {
     EXPECT_EQ(game->gameState, screen::ConfirmQuit);
     key(kSelect);  // no
     EXPECT_EQ(game->gameState, screen::PauseMenu);
+}
+
+TEST_F(MenuTest, OptionsChangeTheHostsDisplayAndTheSound) {
+    test::RecordingDisplay display;
+    setDisplayOptions(&display);
+    game->gameState = screen::PauseOptions;
+    game->menuCursor = 0;
+    const bool soundBefore = game->soundManager->isSoundEnabled();
+    key(kSelect);
+    EXPECT_NE(game->soundManager->isSoundEnabled(), soundBefore);
+    key(kLeft);  // not on a display option: nothing
+    key(kDown);
+    key(kLeft);
+    key(kDown);
+    key(kDown);
+    key(kRight);
+    key(kSelect);
+    for (int i = 0; i < 4; ++i) key(kUp);  // past the first item round to the last
+    key(kSelect);
+    using Change = test::RecordingDisplay::Change;
+    EXPECT_EQ(display.changes, (std::vector<Change>{{0, -1}, {2, 1}, {2, 1}, {3, 1}}));
+    game->paintMenuScreen(g);
+    EXPECT_EQ(game->selectedText.text(), u"option 3");
+    key(kBack);
+    EXPECT_EQ(game->gameState, screen::PauseMenu);
+    setDisplayOptions(nullptr);
 }
 
 TEST_F(MenuTest, LeavingToTheTitleMergesWeaponsAndQuittingReplacesThem) {
