@@ -48,7 +48,7 @@ for _ in $(seq 1 300); do
 done
 [ -n "$wid" ] || fail "no window appeared"
 title() { xdotool getwindowname "$wid"; }
-case "$(title)" in *"| Auto |"*) ;; *) fail "title before: $(title)" ;; esac
+eventually 'case "$(title)" in *"| Auto |"*) true ;; *) false ;; esac' || fail "title before: $(title)"
 
 # The loading pictures take a few seconds; then Escape pauses the level.
 sleep 12
