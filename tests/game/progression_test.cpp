@@ -479,6 +479,66 @@ TEST_F(MenuTest, PurchasesWithExactlyEnoughBoltsAndFullRefills) {
     EXPECT_EQ(game->gameState, screen::Vendor);
 }
 
+TEST_F(MenuTest, RefillCostCountsWeaponOneAlwaysAndOtherGunsWhenOwned) {
+    game->weaponsOwned = 0x49;                                  // wrench, weapons 3 and 6
+    for (int32_t w = 0; w < 8; ++w) game->ammoPrice.at(w) = 7;  // left from an earlier visit
+    game->ammo.at(1) = 90;                                      // 10 short at level 0
+    game->ammo.at(3) = 20;                                      // 5 short
+    game->computeRefillCost();
+    const int32_t expected[8] = {0, 10 * 1, 7, 5 * 3, 7, 7, 0, 7};
+    for (int32_t w = 0; w < 8; ++w) EXPECT_EQ(game->ammoPrice.at(w), expected[w]) << w;
+    EXPECT_EQ(game->refillCost, 25);
+
+    // The refill item buys every owned gun's maximum.
+    game->gameState = screen::VendorConfirm;
+    game->menuChoice = 7;
+    game->menuCursor = 1;
+    game->bolts = 25;
+    key(kSelect);
+    EXPECT_EQ(game->bolts, 0);
+    EXPECT_EQ(game->ammo.at(1), 90);  // not owned: as it was
+    EXPECT_EQ(game->ammo.at(3), 25);
+    EXPECT_EQ(game->refillCost, 10);  // recomputed: weapon 1 still counts
+}
+
+TEST_F(MenuTest, TheTimeBonusComparesMillisecondsWithAByte) {
+    game->resetLevelStats();
+    game->finishTrigger = 0;
+    game->messageTimeBonus.at(0) = static_cast<int8_t>(200);  // 200 as an unsigned byte
+    struct Case {
+        int32_t time, bonus;
+    };
+    const Case cases[] = {{5000, 0}, {199, 0}, {0, 0}};  // under a second of difference: 0
+    for (const Case& c : cases) {
+        game->resetLevelStats();
+        game->levelTime = c.time;
+        game->results(1);
+        EXPECT_EQ(game->timeBonus, c.bonus) << c.time;
+    }
+}
+
+TEST_F(MenuTest, TheMapCursorIsKeptOffNodesBeyondTheNewestDestination) {
+    for (int32_t n = 0; n < 20; ++n) game->mapRight.at(n) = static_cast<int8_t>(n + 1 < 20 ? n + 1 : 0);
+    game->mapRight.at(3) = 7;
+    game->destinations = -1;
+    game->gameState = screen::GalaxyMap;
+    struct Case {
+        int32_t newest, from, to;
+    };
+    const Case cases[] = {
+        {1 << 9, 8, 9},  // the newest itself
+        {1 << 8, 8, 8},  // node 9 lies beyond node 8: back to 8
+        {1 << 6, 6, 7},  // node 7 beyond: a + 1
+        {1 << 17, 17, 18},
+    };
+    for (const Case& c : cases) {
+        game->newDestination = c.newest;
+        game->menuCursor = c.from;
+        key(kRight);
+        EXPECT_EQ(game->menuCursor, c.to) << c.from;
+    }
+}
+
 TEST_F(MenuTest, PauseMenuBackAlwaysResumesPlay) {
     game->returnState = screen::NewGameReady;
     game->gameState = screen::PauseMenu;
