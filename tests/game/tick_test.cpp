@@ -234,6 +234,7 @@ TEST_F(WorldStepTest, ThirteenthCollectibleGivesWeaponSevenOnlyOnce) {
     EXPECT_EQ(game.levelSecrets, 1);
 
     // Weapon 7 already owned: the next find only counts.
+    game.messageOpen = false;  // the reward's message was closed
     game.currentLevel = 13;
     game.weaponsOwned = 0x83;
     game.secretColumn = 3;
