@@ -137,6 +137,7 @@ TEST_F(FrontEndTest, SlotListsLoadOnlyUsedSlotsAndAskBeforeOverwriting) {
     choose(1);
     EXPECT_EQ(game.gameState, screen::GalaxyMap);
     EXPECT_EQ(game.destinations, 1);
+    EXPECT_EQ(game.menuCursor, 2);  // the newest destination
 
     // New game on a used slot asks first; no returns to the slot list.
     game.gameState = screen::FrontEnd;
@@ -148,6 +149,17 @@ TEST_F(FrontEndTest, SlotListsLoadOnlyUsedSlotsAndAskBeforeOverwriting) {
     choose(0);
     EXPECT_EQ(game.frontScreen, 11);
     EXPECT_EQ(readRecord(2).at(0), 1);
+}
+
+TEST_F(FrontEndTest, ANewGameInAnEmptySlotErasesItAndStarts) {
+    game.openFrontScreen(11);
+    choose(2);
+    EXPECT_EQ(game.saveSlot, 2);
+    EXPECT_EQ(game.gameState, screen::NewGameReady);
+    EXPECT_EQ(game.currentLevel, 1);
+    const Arr<int8_t> erased = readRecord(3);
+    ASSERT_EQ(erased.length, 218);
+    EXPECT_EQ(erased.at(0), 0);
 }
 
 TEST_F(FrontEndTest, DeletingASlotAsksAndErasesIt) {

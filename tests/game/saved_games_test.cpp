@@ -125,6 +125,7 @@ TEST_F(SavedGamesTest, ASavedGameLoadsBackIntoEveryFieldAndOpensTheGalaxyMap) {
     EXPECT_EQ(game.weaponsOwned, 0x83);
     EXPECT_EQ(game.gameState, screen::GalaxyMap);
     EXPECT_EQ(game.menuChoice, 0);
+    EXPECT_EQ(game.menuCursor, 8);  // the newest destination, bit 8
 }
 
 TEST_F(SavedGamesTest, AShortSlotThrowsAtItsFirstMissingFieldAndSavingStillWorks) {
