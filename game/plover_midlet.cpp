@@ -51,9 +51,16 @@ void PloverMIDlet::destroyApp(bool unconditional) {
         default:
             break;
     }
-    if (savable && g.currentLevel != 0 && g.saveSlot >= 0 && g.saveSlot <= 2 && g.destinations != 0) {
-        buildSaveRecord(g);
-        writeRecord(recordIds.at(g.saveSlot), slotBuffer);
+    // Deliberate: the quit event goes out whatever the save did; a save that
+    // throws must not leave the program running.
+    try {
+        if (savable && g.currentLevel != 0 && g.saveSlot >= 0 && g.saveSlot <= 2 && g.destinations != 0) {
+            buildSaveRecord(g);
+            writeRecord(recordIds.at(g.saveSlot), slotBuffer);
+        }
+    } catch (const JavaException&) {
+        g.onEvent(3);
+        throw;
     }
     g.onEvent(3);  // stops the sounds and ends the main loop
 }

@@ -2,7 +2,8 @@
 # Replays: scripted dump runs of the game whose final frames must not change.
 # replays.txt holds one replay a line, "NAME SHA256 OPTIONS...", the options
 # following --dump FILE; the comment lines above an entry say what its frame
-# shows. Each replay runs in a fresh folder with fresh saves, on the demo data.
+# shows. Each replay runs in a fresh folder with fresh saves (or the seeded
+# records of --seed-saves NAME), on the demo data.
 #
 #   run.sh BUILD_DIR                 check every replay
 #   run.sh BUILD_DIR --record NAME   run NAME, write its new hash into replays.txt
@@ -47,6 +48,12 @@ while read -r name hash options; do
   if [ "$mode" = "--record" ] && [ "$name" != "$only" ]; then continue; fi
   work=$(mktemp -d)
   mkdir -p "$work/saves"
+  # "--seed-saves NAME" (not a program option) starts the run with the
+  # records of tests/replay/saves/NAME in its saves folder.
+  if [[ " $options " =~ \ --seed-saves\ ([^ ]+) ]]; then
+    cp "$here/saves/${BASH_REMATCH[1]}"/* "$work/saves/"
+    options=${options/--seed-saves ${BASH_REMATCH[1]}/}
+  fi
   # shellcheck disable=SC2086
   (cd "$work" && "${wine[@]}" "$exe" --data "$(host_path "$data")" --saves "$(host_path "$work/saves")" \
     --dump "$(host_path "$work/frame.bmp")" $options >/dev/null 2>&1) || true
