@@ -85,7 +85,7 @@ void Game::prepareTitleScene() {
     playerVX = 2048;
     for (int32_t s = 0; s <= 3; ++s) {
         Enemy& e = *enemies.at(s);
-        e.type = 1;
+        e.type = enemytype::Brawler;
         e.variant = 0;
         e.facingRight = false;
         e.action = 1;

@@ -33,19 +33,19 @@ void PloverMIDlet::destroyApp(bool unconditional) {
     Game& g = *game_;
     bool savable = false;
     switch (g.gameState) {
-        case 0:
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-        case 8:
-        case 11:
-        case 12:
-        case 13:
-        case 14:
-        case 15:
-        case 18:
-        case 19:
+        case screen::Playing:
+        case screen::ChallengeList:
+        case screen::Ending:
+        case screen::GalaxyMap:
+        case screen::PauseMenu:
+        case screen::ConfirmLeave:
+        case screen::Vendor:
+        case screen::VendorConfirm:
+        case screen::VendorNoBolts:
+        case screen::ChallengeBriefing:
+        case screen::ChallengeWon:
+        case screen::Results:
+        case screen::ChallengeLost:
             savable = true;
             break;
         default:
