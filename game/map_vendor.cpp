@@ -193,7 +193,7 @@ bool Game::purchase(int32_t i) {
     const int32_t price = weaponPrices.at(i);
     if (bolts < price) return false;
     bolts -= price;
-    weaponsOwned |= 1 << w;  // it keeps the ammunition it has
+    weaponsOwned |= shl(1, w);  // it keeps the ammunition it has
     return true;
 }
 

@@ -72,7 +72,7 @@ void Game::addAmmo(int32_t n) {
     auto full = [this](int32_t w) { return ammo.at(w) >= maxAmmo.at(3 * w + weaponLevel.at(w)); };
     int32_t best = -1;
     for (int32_t w : {1, 2, 3, 4, 5, 7}) {
-        if ((weaponsOwned & (1 << w)) == 0 || full(w)) continue;
+        if ((weaponsOwned & shl(1, w)) == 0 || full(w)) continue;
         if (best == -1 || ammo.at(w) < ammo.at(best)) best = w;
     }
     if (best == -1) best = 1;

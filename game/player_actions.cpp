@@ -112,7 +112,7 @@ void Game::fireTrigger(int32_t n, int32_t code) {
     messagePagesLeft = messagePageCounts.at(n);
     openMessage(messageStartIds.at(n));
     if (n < 20) {
-        hintFlags &= ~(1 << n);
+        hintFlags &= ~shl(1, n);
         resultsText = code + 160;
         finishTrigger = n;
     } else {

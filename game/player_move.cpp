@@ -392,7 +392,7 @@ int32_t Game::groundBelow(int32_t mode) {
     const int32_t b = playerColumnBehind();
     const int32_t maskA = floorMask.at(a);
     const int32_t maskB = floorMask.at(b);
-    auto floorIn = [&](int32_t row) { return ((maskA | maskB) & (1 << row)) != 0; };
+    auto floorIn = [&](int32_t row) { return ((maskA | maskB) & shl(1, row)) != 0; };
     int32_t floor;
     if (playerY - r * rowHeight88 > (mode == 1 ? 3840 : 768)) {
         floor = floorIn(r + 2) ? r * cellHeight + cellHeight : 646;

@@ -12,7 +12,7 @@ namespace {
 int32_t collectiblesFound(int32_t secretItems) {
     int32_t count = 0;
     for (int32_t b = 29; b >= 0; --b) {
-        if ((secretItems & (1 << b)) == 0) count += 1;
+        if ((secretItems & shl(1, b)) == 0) count += 1;
     }
     return count;
 }

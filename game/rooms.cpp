@@ -70,7 +70,7 @@ void Game::buildRoom(int32_t a, bool withStart) {
         group = 2;
         bit = a + 6 * l - 66;
     }
-    if (group < 0 || (switchMasks.at(group) & (1 << bit)) != 0) {
+    if (group < 0 || (switchMasks.at(group) & shl(1, bit)) != 0) {
         doorBits |= 1;
     } else {
         doorBits &= ~1;
@@ -89,7 +89,7 @@ void Game::buildRoom(int32_t a, bool withStart) {
             below = Pending::None;
             int32_t cell = k;
             if (k == 59) {
-                if ((secretItems & (1 << currentLevel)) != 0) {
+                if ((secretItems & shl(1, currentLevel)) != 0) {
                     secretColumn = c;
                     secretRow = r;
                 }
@@ -177,7 +177,7 @@ void Game::buildRoom(int32_t a, bool withStart) {
         int32_t mask = 0;
         for (int32_t r = 0; r < roomRows; ++r) {
             const int32_t k = cellValue(c, r);
-            if (k >= 32 && k <= 58) mask |= 1 << r;
+            if (k >= 32 && k <= 58) mask |= shl(1, r);
         }
         floorMask.at(c) = mask;
     }

@@ -17,7 +17,7 @@ namespace {
 int32_t clearedBitsBelow30(int32_t bits, int32_t highest) {
     int32_t count = 0;
     for (int32_t b = highest; b >= 0; --b) {
-        if ((bits & (1 << b)) == 0) ++count;
+        if ((bits & shl(1, b)) == 0) ++count;
     }
     return count;
 }
@@ -233,7 +233,7 @@ void Game::worldStep() {
 
     // The hidden collectible of the level.
     if (secretColumn != -1 && touchesSpot(secretColumn, secretRow)) {
-        secretItems &= ~(1 << currentLevel);
+        secretItems &= ~shl(1, currentLevel);
         secretColumn = -1;
         secretRow = -1;
         const int32_t found = clearedBitsBelow30(secretItems, secretBitCount / 2 - 1);

@@ -69,7 +69,7 @@ void Game::paintCellOverlay(Graphics& g, int32_t c, int32_t r, int32_t x, int32_
         } else {
             drawSprite(decorFrames.at(3), g, x + 28, y + 38, 0);
         }
-    } else if (e == 59 && (secretItems & (1 << currentLevel)) != 0) {
+    } else if (e == 59 && (secretItems & shl(1, currentLevel)) != 0) {
         drawSprite(itemFrames.at(4), g, x + 28, y, 0);
     } else if (u >= 101 && u <= 120) {
         clipToPlayfield(g, screenWidth);
@@ -168,7 +168,7 @@ void Game::paintSwitches(Graphics& g) {
             advanceAnimation(enemySlotCount, frameMillis);
         }
         const int32_t k = (cellCode(column, row) & 0xFF) - 60;
-        const int32_t thrown = (doorBits >> k) & 1;
+        const int32_t thrown = shr(doorBits, k) & 1;
         drawSprite(itemFrames.at(6 - thrown), g, x, y + 50, 0);
     }
 }

@@ -116,6 +116,13 @@ private:
 
 inline String operator+(const String& a, const String& b) { return String::concat(a, b); }
 
+// Java's shift operators: the count is taken modulo 32, where C++ leaves a
+// count outside 0..31 undefined.
+inline int32_t shl(int32_t value, int32_t count) {
+    return static_cast<int32_t>(static_cast<uint32_t>(value) << (count & 31));
+}
+inline int32_t shr(int32_t value, int32_t count) { return value >> (count & 31); }
+
 // Decimal text of a 32-bit value, shared by String::valueOf, file names and cache keys.
 std::string decimal(int32_t value);
 

@@ -36,6 +36,19 @@ TEST_F(GroundTest, BelowTheRowLineTheNextFloorCountsSoonerInModeZero) {
     EXPECT_EQ(game.groundBelow(1), 190);
 }
 
+// A player fallen out of the bottom of the room reads the masks with Java's
+// shift, bit (row + 1) mod 32, where a C++ shift by 32 is undefined (the
+// sanitizers of the native build stop this test there). Nothing below the
+// room counts as ground.
+TEST_F(GroundTest, RowsPastTheMaskShiftAsJavaDoes) {
+    game.playerRow = 31;
+    game.playerY = 31 * 9728;
+    game.floorMask.at(3) = 1;  // bit 32 mod 32
+    EXPECT_EQ(game.groundBelow(0), 646);
+    game.playerY += 1000;
+    EXPECT_EQ(game.groundBelow(0), 646);
+}
+
 TEST_F(GroundTest, CratesAndPlatformsRaiseTheGround) {
     game.crateX.at(4) = 190;
     game.crateY.at(4) = 200;
