@@ -7,7 +7,6 @@ namespace tn {
 SoundManager::SoundManager(Engine* game, AudioWorker* worker, MillisClock clock)
     : game_(game), worker_(worker), clock_(std::move(clock)) {
     game_->tickSoundManager = this;
-    tickSoundPump = [](SoundManager& manager) { manager.pumpSound(); };
 }
 
 SoundManager::~SoundManager() {

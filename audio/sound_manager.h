@@ -8,6 +8,7 @@
 
 #include "audio/audio_clock.h"
 #include "audio/player.h"
+#include "runtime/after_tick.h"
 #include "runtime/java_types.h"
 
 namespace tn {
@@ -15,7 +16,7 @@ namespace tn {
 class AudioWorker;
 class Engine;
 
-class SoundManager {
+class SoundManager : public AfterTick {
 public:
     static constexpr int32_t kSlotCount = 7;
     static constexpr int64_t kGapAfterStopMillis = 100;
@@ -34,6 +35,7 @@ public:
     void playSound(int32_t slot);
     // Per tick, after the game's update: starts the requested slot.
     void pumpSound();
+    void afterTick() override { pumpSound(); }
     void stopSound();
     void closeSound(int32_t slot);
     void shutdownSound();

@@ -39,11 +39,76 @@ inline constexpr int32_t LoadingPicture2 = 102;
 inline constexpr int32_t LoadingFinish = 103;
 inline constexpr int32_t LoadingDone = 104;
 inline constexpr int32_t FrontEnd = 105;
+// Reserved in-level states: nothing enters them, but they count as played rooms.
+inline constexpr int32_t Reserved16 = 16;
+inline constexpr int32_t Reserved24 = 24;
 }  // namespace screen
+
+// Player actions (playerAction; the same number selects the player's animation).
+namespace action {
+inline constexpr int32_t Standing = 0;
+inline constexpr int32_t Walking = 1;
+inline constexpr int32_t Jumping = 2;  // also gliding while jumpPhase is 2
+inline constexpr int32_t Falling = 3;
+inline constexpr int32_t Landing = 4;  // also the ledge hop
+inline constexpr int32_t Grappling = 5;
+inline constexpr int32_t Zipline = 6;
+inline constexpr int32_t Shooting = 7;
+inline constexpr int32_t WrenchSwing = 8;  // also the front end's demonstration pose
+inline constexpr int32_t Hurt = 9;
+inline constexpr int32_t Dying = 10;
+inline constexpr int32_t Slam = 11;
+inline constexpr int32_t DoubleJump = 12;
+inline constexpr int32_t DoubleJumpStart = 13;
+inline constexpr int32_t SlamStart = 14;
+}  // namespace action
+
+// Enemy types (Enemy::type).
+namespace enemytype {
+inline constexpr int32_t None = -1;
+inline constexpr int32_t Exploder = 0;  // walks and explodes
+inline constexpr int32_t Brawler = 1;   // walks, leaps, melee attack
+inline constexpr int32_t Shooter = 2;
+inline constexpr int32_t Turret = 3;
+inline constexpr int32_t Critter = 4;  // made by weapon 6; harmless, not counted as alive
+inline constexpr int32_t BossPart5 = 5;
+inline constexpr int32_t BossPart6 = 6;
+inline constexpr int32_t BossPart7 = 7;
+}  // namespace enemytype
+
+// Enemy actions (Enemy::action).
+namespace enemyaction {
+inline constexpr int32_t Idle = 0;
+inline constexpr int32_t Walking = 1;
+inline constexpr int32_t Jumping = 2;  // or falling
+inline constexpr int32_t Attacking = 3;
+inline constexpr int32_t Stunned = 4;  // or knocked back
+inline constexpr int32_t Dying = 5;
+}  // namespace enemyaction
+
+// Projectile types (Projectile::type): the first of each group of three is
+// level 0 of its weapon.
+namespace shot {
+inline constexpr int32_t None = -1;
+inline constexpr int32_t Straight = 0;    // weapon 1
+inline constexpr int32_t Bomb = 3;        // weapon 2, falls and explodes on the floor
+inline constexpr int32_t Spread = 6;      // weapon 3, moves on both axes
+inline constexpr int32_t Blast = 9;       // weapon 4, two steps in front of the player
+inline constexpr int32_t Seeker = 12;     // weapon 5, homing, breaks weak walls
+inline constexpr int32_t MorphRay = 15;   // weapon 6, three steps, turns enemies into critters
+inline constexpr int32_t Homing = 18;     // weapon 7
+inline constexpr int32_t BombBlast = 21;  // explosion of a bomb
+inline constexpr int32_t SpreadBlast = 24;
+inline constexpr int32_t HomingBlast = 27;
+inline constexpr int32_t Spark = 30;  // small hit spark
+}  // namespace shot
 
 // The states in which a room is being played: the host interpolates only
 // these, and the paint side lays them out wide.
-inline bool isInLevelSet(int32_t state) { return state == 0 || state == 16 || state == 17 || state == 24; }
+inline bool isInLevelSet(int32_t state) {
+    return state == screen::Playing || state == screen::Reserved16 || state == screen::NewGameReady ||
+           state == screen::Reserved24;
+}
 
 // Key bits (bit n of pressedKeys/downKeys belongs to Engine::keyCodes[n]).
 namespace keybit {

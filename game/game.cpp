@@ -23,12 +23,6 @@ Game::~Game() {
     if (instance == this) instance = nullptr;
 }
 
-Arr<int8_t> Game::blanks(int32_t n) {
-    Arr<int8_t> text(n);
-    for (int32_t i = 0; i < n; ++i) text.at(i) = ' ';
-    return text;
-}
-
 namespace {
 
 // The column of a point `offset` pixels from the player, with the player

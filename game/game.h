@@ -1,44 +1,34 @@
-// The game: one class on the engine, as the game was written, with its
-// process-wide state in the state structs it derives from (one per concern)
-// and its operations defined across game/ and render/ by concern:
-//   game/tick.cpp            update, the stepped states, the world step, camera
-//   game/snapshot.cpp        the previous-step snapshot
-//   game/loading.cpp         readGameData and the seventeen loading steps
-//   game/data_files.cpp      body, enemy-box and map-layout files
-//   game/level_files.cpp     loadLevel, room and map files, the tile layer
-//   game/front_end.cpp       the front end (title scene and its screens)
-//   game/menus.cpp           galaxy map, vendor, in-game menus, startLevel
-//   game/player.cpp          player control and movement
-//   game/rooms.cpp           rooms, map codes, crates, platforms
-//   game/enemies.cpp         enemies; game/weapons.cpp shots and pickups
-//   game/progression.cpp     messages, results, challenges
-//   render/frame.cpp         paint, layout, smoothing, loading screens
-//   render/in_level.cpp      the in-level frame, status bar, message box
-//   render/playfield.cpp, widgets.cpp, front_end_screens.cpp, menu_screens.cpp
+// The game: one class on the engine, as the game was written. Its
+// process-wide state lives in the state structs it derives from, one per
+// concern (game/state_*.h), so every operation reads the fields by name. Its
+// operations are defined across game/ (the update side) and render/ (the
+// paint side), one file per concern; the blocks below follow those files, so
+// that work on one concern touches one block.
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <vector>
 
-#include "game/enemy.h"
 #include "game/game_data.h"
-#include "game/game_random.h"
-#include "game/projectile.h"
 #include "game/snapshot.h"
+#include "game/state_boss.h"
+#include "game/state_challenge.h"
+#include "game/state_enemies.h"
 #include "game/state_flow.h"
+#include "game/state_front_end.h"
 #include "game/state_level.h"
+#include "game/state_menus.h"
+#include "game/state_messages.h"
+#include "game/state_paint.h"
 #include "game/state_player.h"
 #include "game/state_progress.h"
 #include "game/state_room_objects.h"
+#include "game/state_sound.h"
 #include "game/state_weapons.h"
-#include "render/paint_state.h"
 #include "runtime/engine.h"
 
 namespace tn {
 
 class Graphics;
-class SoundManager;
 
 class Game : public Engine,
              public FlowState,
@@ -46,7 +36,14 @@ class Game : public Engine,
              public WeaponState,
              public LevelState,
              public RoomObjectState,
+             public EnemyState,
+             public BossState,
+             public MessageState,
              public ProgressState,
+             public ChallengeState,
+             public MenuState,
+             public FrontEndState,
+             public SoundState,
              public GameData,
              public SnapshotState,
              public PaintState {
@@ -57,93 +54,14 @@ public:
     explicit Game(MIDlet* midlet);
     ~Game() override;
 
-    // Engine slots.
+    // ---- Engine slots and lifecycle (game/tick.cpp, render/frame.cpp) ------
     void paint(Graphics& g) override;
     void update() override;
     void onEvent(int32_t code) override;
-
-    // Lifecycle entry points.
     void midletStart();
     void goToFrontEnd();
 
-    // ---- Instance fields ----------------------------------------------------
-    std::unique_ptr<SoundManager> soundManager;  // created by loading step 15
-    int32_t endingFrame = 0;
-    int32_t endingTimer = 0;
-    int32_t boltMultiplier = 1;    // 1..10
-    Arr<Enemy*> enemies;           // enemySlotCount slots
-    Arr<Projectile*> playerShots;  // 10
-    Arr<Projectile*> enemyShots;   // 10
-    int32_t loadedTileset = 3;     // 3: none, forces a rebuild
-    int32_t savedBolts = 0;
-    // Crate falls (50 each): drop offset, rest height, the crates below and above, falling.
-    // Deliberate: five arrays, not four: breaking a crate follows the links upwards too.
-    Arr<int16_t> crateDrop;
-    Arr<int16_t> crateRestY;
-    Arr<int16_t> crateBelow;
-    Arr<int16_t> crateAbove;
-    Arr<int8_t> crateFalling;
-    Arr<int32_t> crateAlive;  // 320 bits: room * 50 + crate
-    Arr<int8_t> roomFresh;    // 6
-    Arr<int32_t> enemyAlive;  // 64 bits: room * 10 + spawn index
-    // Doors (gates) and switches of the room, up to 3 each.
-    Arr<int8_t> doorBit;
-    Arr<int8_t> doorColumn;
-    Arr<int8_t> doorRow;
-    Arr<int8_t> switchColumn;
-    Arr<int8_t> switchRow;
-    int32_t storySpotColumn = -1;
-    int32_t storySpotRow = -1;
-    bool messageChained = false;
-    bool messageOpen = false;
-    String messageText;
-    bool challengeActive = false;
-    bool drainRule = false;
-    bool noDamageRule = false;
-    bool ammoRule = false;
-    int32_t drainCounter = 0;
-    int32_t savedWeaponsOwned = 0;
-    Arr<Arr<int16_t>> mapNodes;  // 49 x (node number, x, y)
-    Arr<Arr<int8_t>> mapLabels;  // 28 x (node, node)
-    int32_t savedNewDestination = 0;
-    // Animated tile handles of the tileset (0 when it has none).
-    int32_t tileAnim22 = 0;
-    int32_t tileAnim24 = 0;
-    int32_t tileAnim27 = 0;
-    int32_t tileAnim28 = 0;
-    int32_t tileAnim29 = 0;
-    int32_t tileAnim30 = 0;
-    // Deliberate: -1, nothing built yet; with 0 a first level on tileset 0
-    // would never get its tile layer.
-    int32_t lastBuiltTileset = -1;
-    int32_t demoCounter = 0;
-    int32_t demoShots = 0;
-    int32_t frontScreen = 0;
-    bool loadAfterConfirm = false;
-    Arr<Arr<int8_t>> cellMap;  // [column][row]
-    int32_t savedWeapon = 0;
-    Arr<int16_t> savedWeaponKills;
-    Arr<int16_t> savedAmmo;
-    Arr<int8_t> savedWeaponLevel;
-    bool roomExit = false;
-    bool playerAnimRunning = false;
-    Arr<int8_t> nameBuffer = blanks(15);  // the front end's text entry
-    Arr<int8_t> numberBuffer = blanks(10);
-    Arr<int32_t> codeFactors = Arr<int32_t>(2);
-    Arr<int32_t> codeSymbols = Arr<int32_t>(16);
-    // Tick and paint bookkeeping.
-    int32_t menuAnimCounter = 0;  // 0..13, advanced each step outside play
-    int32_t animClock = 0;        // ms, wraps past 10000
-    int32_t locationText = 0;     // caption of the current location
-    int32_t arenaCount = 0;       // live enemies of the challenge arena, counted each world step
-    bool pausedBySystem = false;
-    // Created by loading step 16.
-    Arr<int32_t> roomEnemiesLeft;     // 12
-    Arr<int8_t> roomFlags;            // 12
-    Arr<Arr<Arr<int8_t>>> rowTables;  // six 2 x 10 tables, stored in the save record
-    GameRandom random;
-
-    // ---- Helpers -------------------------------------------------------------
+    // ---- Shared helpers (game/game.cpp) -------------------------------------
     int32_t gameRandom() { return random.next(); }
     int32_t playerPixelX() const { return playerX >> 8; }
     int32_t playerPixelY() const { return playerY >> 8; }
@@ -151,13 +69,14 @@ public:
     // player back inside the room by whole columns.
     int32_t playerColumnAhead();
     int32_t playerColumnBehind();
-    // Sound numbers 0..6 of the sound manager.
+
+    // ---- Sound (game/sound.cpp): sound numbers 0..6 of the sound manager ----
     void playSound(int32_t n);
     void stopAllSounds();
     void createSoundManager();  // loading step 15
     void releaseSounds();       // quit event
 
-    // ---- Tick and screen flow (game/tick.cpp) --------------------------------
+    // ---- Tick and screen flow (game/tick.cpp, game/snapshot.cpp) -----------
     void updateLoading();
     void updateFrontEnd();
     void updateStepped();
@@ -167,11 +86,10 @@ public:
     void worldStep();
     void updateCamera();
     void placeTitleScene();
-    // The previous-step snapshot (game/snapshot.cpp): false when the arrays
-    // it reads do not exist yet.
+    // False when the arrays it reads do not exist yet.
     bool captureSnapshot(const Arr<int32_t>& into);
 
-    // ---- Loading (game/loading.cpp, data_files.cpp, level_files.cpp) ---------
+    // ---- Loading (game/loading.cpp, data_files.cpp, level_files.cpp) -------
     void readGameData();
     void loadingStep();
     void readEnemyBoxFile();
@@ -184,40 +102,64 @@ public:
     void readMapFile(int32_t id);
     void rebuildTileLayer();
 
-    // ---- Front end (game/front_end.cpp) ---------------------------------------
+    // ---- Front end (game/front_end.cpp) --------------------------------------
     void openFrontScreen(int32_t n);
     void frontEndStep();
     void frontEndKeys();
 
-    // ---- Menus (game/menus.cpp) -----------------------------------------------
+    // ---- Saved games (game/saved_games.cpp) ----------------------------------
+
+    // ---- In-game menus and the start of a level (game/menus.cpp) -------------
     void menuKeys();
     void startLevel(int32_t level, int32_t room);
 
-    // ---- Player (game/player.cpp) ----------------------------------------------
+    // ---- Galaxy map and vendor (game/map_vendor.cpp) -------------------------
+
+    // ---- Player movement (game/player_move.cpp) ------------------------------
     void inLevelKeys(int32_t key);
     void playerStep(bool menuMode);
     void endShootingAction();
     int32_t groundBelow(int32_t mode);
 
-    // ---- Rooms (game/rooms.cpp) -------------------------------------------------
-    void crateStep();
+    // ---- Grapple, zipline, ledge hop (game/player_grapple.cpp) ---------------
+
+    // ---- Player actions: wrench, shooting, hurt, death, respawn (game/player_actions.cpp)
+
+    // ---- Rooms: building, cell queries, platforms (game/rooms.cpp) ----------
     void platformStep();
 
-    // ---- Enemies and weapons (game/enemies.cpp, game/weapons.cpp) ---------------
+    // ---- Crates (game/crates.cpp) --------------------------------------------
+    void crateStep();
+
+    // ---- Enemies: spawning, shared helpers, shots against them (game/enemies.cpp)
     void shotsHitEnemy(int32_t slot);
+
+    // ---- Walkers, types 0 and 1 (game/enemy_walkers.cpp) ---------------------
+
+    // ---- Shooters and turrets, types 2..4 (game/enemy_shooters.cpp) ----------
+
+    // ---- Boss, types 5..7 (game/boss.cpp) ------------------------------------
+
+    // ---- Weapons (game/weapons.cpp) ------------------------------------------
     bool fireWeapon();
-    void pickupsFall();
+
+    // ---- Projectiles (game/projectiles.cpp) ----------------------------------
     void enemyShotsHitPlayer();
     void shotsHitCrates(int32_t i);
     void enemyShotHitsCrates(int32_t i);
 
-    // ---- Progression (game/progression.cpp) -------------------------------------
+    // ---- Pickups (game/pickups.cpp) ------------------------------------------
+    void pickupsFall();
+
+    // ---- Messages, results, new game, bonus run (game/progression.cpp) ------
     void openMessage(int32_t textId);
     void messageKeys(int32_t key);
     void resultsKeys();
+
+    // ---- Challenges (game/challenges.cpp) ------------------------------------
     void challengeRules();
 
-    // ---- Frame composition (render/frame.cpp, render/in_level.cpp) -----------
+    // ---- Frame composition (render/frame.cpp, render/in_level.cpp) ----------
     void paintState(Graphics& g);
     bool prepareSmoothFrame(int32_t alpha);
     void applySnapshot(const Arr<int32_t>& snap);
@@ -228,20 +170,26 @@ public:
     void paintGrappleIcon(Graphics& g);
     void paintMessageBox(Graphics& g);
 
-    // ---- Painters of the screens (render/) --------------------------------------
+    // ---- Playfield: the level and the room objects (render/playfield.cpp) ---
     void paintLevel(Graphics& g);
     void paintRoomObjects(Graphics& g);
+
+    // ---- Actors: the player, enemies, shots and effects (render/actors.cpp) --
     void paintPlayer(Graphics& g, int32_t cameraXValue, int32_t cameraYValue);
+
+    // ---- Menu widgets (render/widgets.cpp) -----------------------------------
+
+    // ---- Message box (render/message_box.cpp) --------------------------------
     void paintMessageFrame(Graphics& g);
     int32_t paintMessageText(Graphics& g, int32_t start);
+
+    // ---- Front-end screens (render/front_end_screens.cpp) --------------------
     void paintFrontEnd(Graphics& g);
+
+    // ---- Menu and notice screens (render/menu_screens.cpp) -------------------
     void paintMenuScreen(Graphics& g);
 
-private:
-    static Arr<int8_t> blanks(int32_t n);
-
-    std::vector<std::unique_ptr<Enemy>> enemyStore_;
-    std::vector<std::unique_ptr<Projectile>> projectileStore_;
+    // ---- Galaxy map and vendor screens (render/map_vendor_screens.cpp) -------
 };
 
 }  // namespace tn

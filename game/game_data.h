@@ -95,6 +95,10 @@ struct GameData {
     const Image* iconStrip = nullptr;       // 1088: 12 icons stacked vertically
     const Image* lockImage = nullptr;       // 2090
 
+    // The galaxy map's layout (resource 1035).
+    Arr<Arr<int16_t>> mapNodes;  // 49 x (node number, x, y)
+    Arr<Arr<int8_t>> mapLabels;  // 28 x (node, node)
+
     int32_t pickupWidth = 0;  // size of item sprite 7
     int32_t pickupHeight = 0;
     int32_t crateWidth = 0;  // size of crate sprite 0

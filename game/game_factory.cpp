@@ -1,6 +1,6 @@
 // What the host's entry point builds: the game's MIDlet (which creates the
 // Game) and the host's view of the game.
-#include "host/game_factory.h"
+#include "game/game_factory.h"
 
 #include "game/host_hooks.h"
 #include "game/plover_midlet.h"

@@ -1,6 +1,35 @@
 #include "game/host_hooks.h"
 
+#include "game/constants.h"
+#include "game/host_display.h"
+
 namespace tn {
+
+namespace {
+
+// Until the host hands over its display: no window, so nothing changes.
+class NoDisplay : public DisplayOptions {
+public:
+    void changeDisplayOption(int32_t, int32_t) override {}
+    String displayOptionLabel(int32_t) override { return String(u""); }
+};
+
+NoDisplay noDisplay;
+DisplayOptions* hostDisplay = nullptr;
+
+}  // namespace
+
+DisplayOptions& displayOptions() { return hostDisplay ? *hostDisplay : noDisplay; }
+void setDisplayOptions(DisplayOptions* options) { hostDisplay = options; }
+
+bool GameHostHooks::inLevel() { return isInLevelSet(game_.gameState); }
+
+bool GameHostHooks::atFrontEnd() { return game_.gameState == screen::FrontEnd; }
+
+void GameHostHooks::setDisplayOptions(DisplayOptions* options) { tn::setDisplayOptions(options); }
+
+// Nothing to do yet; the front end saves the game here.
+void GameHostHooks::programClosing() {}
 
 void GameHostHooks::jumpToLevel(int32_t level, int32_t room) {
     game_.currentLevel = level;

@@ -124,18 +124,18 @@ void Game::loadingStep() {
         case 15: {
             Arr<Enemy*> slots(enemySlotCount);
             for (int32_t s = enemySlotCount - 1; s >= 0; --s) {
-                enemyStore_.push_back(std::make_unique<Enemy>(s));
-                slots.at(s) = enemyStore_.back().get();
+                enemyStore.push_back(std::make_unique<Enemy>(s));
+                slots.at(s) = enemyStore.back().get();
             }
             enemies = slots;
             readEnemyBoxFile();
             Arr<Projectile*> mine(10);
             Arr<Projectile*> theirs(10);
             for (int32_t i = 9; i >= 0; --i) {
-                projectileStore_.push_back(std::make_unique<Projectile>());
-                mine.at(i) = projectileStore_.back().get();
-                projectileStore_.push_back(std::make_unique<Projectile>());
-                theirs.at(i) = projectileStore_.back().get();
+                projectileStore.push_back(std::make_unique<Projectile>());
+                mine.at(i) = projectileStore.back().get();
+                projectileStore.push_back(std::make_unique<Projectile>());
+                theirs.at(i) = projectileStore.back().get();
             }
             playerShots = mine;
             enemyShots = theirs;

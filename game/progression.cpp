@@ -1,4 +1,4 @@
-// Messages, the results of a level, new games and the challenges.
+// Messages, the results of a level, new games and the bonus run.
 #include "game/game.h"
 
 namespace tn {
@@ -13,10 +13,6 @@ void Game::messageKeys(int32_t key) {
 
 void Game::resultsKeys() {
     // The results pages come with the progression.
-}
-
-void Game::challengeRules() {
-    // The challenge rules come with the progression.
 }
 
 }  // namespace tn

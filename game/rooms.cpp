@@ -1,11 +1,7 @@
-// Rooms: the room builder, the map codes, crates, platforms, doors.
+// Rooms: the room builder, the map codes, the cell queries, platforms, doors.
 #include "game/game.h"
 
 namespace tn {
-
-void Game::crateStep() {
-    // Falling crates come with the rooms.
-}
 
 void Game::platformStep() {
     // Moving platforms come with the rooms.

@@ -1,11 +1,12 @@
-// Screen flow, input and screen geometry: the process-wide fields that the
-// tick, the menus and the paint side share. One of the bases of the single Game object
+// Screen flow, input, screen geometry and the random generator: the
+// process-wide fields that the tick, the menus and the paint side share. One of the bases of the single Game object
 // (Game derives from every state struct), reached from Enemy and Projectile
 // through Game::instance.
 #pragma once
 
 #include <cstdint>
 
+#include "game/game_random.h"
 #include "runtime/image.h"
 #include "runtime/java_types.h"
 
@@ -33,14 +34,13 @@ struct FlowState {
     int64_t loadStartTime = 0;
     bool loadWasSlow = false;  // step 1 ran more than 500 ms after loading began
     bool loadingDone = false;
-    int32_t frontBlinkTimer = 0;  // ms
-    int32_t frontBlink = 0;       // 0/1
-    int32_t frontDelay = 0;       // ms
-    bool titleScenePlaced = false;
-    bool hudDirty = false;       // the status bar must be redrawn
-    bool snapshotValid = false;  // this tick's previous-step snapshot was taken
-    int32_t levelTime = 0;       // ms played in the current level
-    int32_t playTime = 0;        // ms played since the game was started
+    bool hudDirty = false;        // the status bar must be redrawn
+    bool snapshotValid = false;   // this tick's previous-step snapshot was taken
+    int32_t levelTime = 0;        // ms played in the current level
+    int32_t playTime = 0;         // ms played since the game was started
+    int32_t animClock = 0;        // ms, wraps past 10000
+    bool pausedBySystem = false;  // the pause menu was opened by a focus loss
+    GameRandom random;
 
     // Screen and camera.
     int32_t screenWidth = 240;  // the host keeps it up to date

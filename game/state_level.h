@@ -1,5 +1,6 @@
-// The level being played: its room file and maps, the current room's masks,
-// the checkpoint, doors and switches, the hidden collectibles and the boss.
+// The level being played: its room file and maps, the tile layer it is drawn
+// with, the current room's cells and masks, the checkpoint, doors and
+// switches, the story spot and the hidden collectibles.
 #pragma once
 
 #include <cstdint>
@@ -37,14 +38,31 @@ struct LevelState {
     bool storySpotArmed = true;
     int32_t secretColumn = 0;  // -1 when the room has none
     int32_t secretRow = 0;
-    int32_t enemySlotCount = 10;
-    int32_t bossSlot5 = 0;
-    int32_t bossSlot6 = 0;
-    int32_t bossSlot7 = 0;
-    bool bossActive5 = false;
-    bool bossActive6 = false;
-    bool bossActive7 = false;
-    bool bossCharging = false;
+    int32_t storySpotColumn = -1;
+    int32_t storySpotRow = -1;
+    Arr<int8_t> roomFlags;  // 12
+
+    // The current room.
+    Arr<Arr<int8_t>> cellMap;  // [column][row] collision codes
+    // Doors (gates) and switches of the room, up to 3 each.
+    Arr<int8_t> doorBit;
+    Arr<int8_t> doorColumn;
+    Arr<int8_t> doorRow;
+    Arr<int8_t> switchColumn;
+    Arr<int8_t> switchRow;
+
+    // The tileset's tile layer.
+    int32_t loadedTileset = 3;  // 3: none, forces a rebuild
+    // Deliberate: -1, nothing built yet; with 0 a first level on tileset 0
+    // would never get its tile layer.
+    int32_t lastBuiltTileset = -1;
+    // Animated tile handles of the tileset (0 when it has none).
+    int32_t tileAnim22 = 0;
+    int32_t tileAnim24 = 0;
+    int32_t tileAnim27 = 0;
+    int32_t tileAnim28 = 0;
+    int32_t tileAnim29 = 0;
+    int32_t tileAnim30 = 0;
 };
 
 }  // namespace tn

@@ -45,6 +45,9 @@ struct PlayerState {
     bool ledgeHop = false;
     int32_t ledgeHopX = 0;  // pixels
     bool atShip = false;
+    bool roomExit = false;            // the player reached a room edge this step
+    bool playerAnimRunning = false;   // false once the current animation has run out
+    bool grappleCoolingDown = false;  // shows the grapple icon; the camera looks further down
     // Hit box (body file): x from pixel x - bodyLeft, y from pixel y + bodyTop - 12.
     int32_t bodyLeft = 0;
     int32_t bodyTop = 0;

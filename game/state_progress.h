@@ -1,18 +1,13 @@
-// Messages, unlocked destinations and the level statistics.
+// Unlocked destinations, message triggers, the level statistics and score.
 #pragma once
 
 #include <cstdint>
 
+#include "runtime/java_types.h"
+
 namespace tn {
 
 struct ProgressState {
-    int32_t messageId = 0;  // text id on screen
-    int32_t messagePagesLeft = 0;
-    int32_t messageFirstId = -1;
-    int32_t messageLastShown = 0;
-    int32_t messagePageStart = -1;  // character index of the screenful on show
-    int32_t messageNextStart = -1;  // written by the message painter; -1 at the end
-    bool messageFresh = true;
     int32_t hintFlags = -1;     // triggers 0..19 not yet fired
     int32_t hintFlags2 = -1;    // triggers 20..51 (bit n & 31)
     int32_t destinations = -1;  // destinations (bits 0..20) and completed challenges (21 + n)
@@ -20,6 +15,7 @@ struct ProgressState {
     int32_t restoreHintFlags = -1;
     int32_t restoreHintFlags2 = -1;
     int32_t restoreDestinations = -1;
+    int32_t savedNewDestination = 0;
     int32_t reservedProgress = 0;  // kept in the save record; -1 in a new game and the bonus run
 
     // Statistics and score.
@@ -36,6 +32,8 @@ struct ProgressState {
     bool accuracyAward = false;
     bool specialAward = false;
     bool damageTaken = false;
+    Arr<int32_t> roomEnemiesLeft;     // 12, by room
+    Arr<Arr<Arr<int8_t>>> rowTables;  // six 2 x 10 tables, stored in the save record
 };
 
 }  // namespace tn

@@ -13,6 +13,14 @@ struct RoomObjectState {
     Arr<int8_t> crateKind;
     Arr<int16_t> crateX;
     Arr<int16_t> crateY;
+    // Crate falls (50 each): drop offset, rest height, the crates below and above, falling.
+    // Deliberate: five arrays, not four: breaking a crate follows the links upwards too.
+    Arr<int16_t> crateDrop;
+    Arr<int16_t> crateRestY;
+    Arr<int16_t> crateBelow;
+    Arr<int16_t> crateAbove;
+    Arr<int8_t> crateFalling;
+    Arr<int32_t> crateAlive;  // 320 bits: room * 50 + crate; bit set while unbroken
     // Pickups (12): x, y 8.8 (x the left edge).
     Arr<int8_t> pickupKind;
     Arr<int32_t> pickupX;

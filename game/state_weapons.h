@@ -1,8 +1,13 @@
-// Weapons and the economy.
+// Weapons, the shots in flight and the economy, with the restore point a
+// replayed level goes back to.
 #pragma once
 
 #include <cstdint>
 
+#include <memory>
+#include <vector>
+
+#include "game/projectile.h"
 #include "runtime/java_types.h"
 
 namespace tn {
@@ -17,6 +22,19 @@ struct WeaponState {
     int32_t refillCost = 0;
     int32_t fireRepeat = 0;  // auto-fire counter (low 6 bits) with latch bit 0x80
     bool bonusMode = false;
+    int32_t boltMultiplier = 1;  // 1..10
+    // Shots, explosions and sparks; their objects live in projectileStore.
+    Arr<Projectile*> playerShots;  // 10
+    Arr<Projectile*> enemyShots;   // 10
+    std::vector<std::unique_ptr<Projectile>> projectileStore;
+
+    // Restore point, taken when a level starts.
+    int32_t savedBolts = 0;
+    int32_t savedWeapon = 0;
+    int32_t savedWeaponsOwned = 0;  // also weaponsOwned from before a challenge replaced it
+    Arr<int16_t> savedWeaponKills;
+    Arr<int16_t> savedAmmo;
+    Arr<int8_t> savedWeaponLevel;
 };
 
 }  // namespace tn

@@ -156,9 +156,9 @@ void Game::stateKeys() {
                 inLevelKeys(menuKey);
             }
             break;
-        case 16:
+        case screen::Reserved16:
         case screen::NewGameReady:
-        case 24:
+        case screen::Reserved24:
             break;  // these in-level states ignore keys
         case screen::Results:
             resultsKeys();
@@ -186,7 +186,7 @@ void Game::endOfStepKeys() {
     stepKey = stepKeyFor(pressedKeys);
     if ((downKeys & keymask::Fire) == 0) {
         fireRepeat &= ~0x80;
-        if (playerAction == 7) endShootingAction();
+        if (playerAction == action::Shooting) endShootingAction();
     }
     if ((downKeys & (keymask::Left | keymask::Right)) == 0) {
         moveIntent = 0;
@@ -256,11 +256,11 @@ void Game::worldStep() {
     arenaCount = 0;
     for (int32_t s = enemySlotCount - 1; s >= 0; --s) {
         Enemy* e = enemies.at(s);
-        if (e->type == -1) continue;
-        if (e->action != 5 && playerAction != 10) shotsHitEnemy(s);
+        if (e->type == enemytype::None) continue;
+        if (e->action != enemyaction::Dying && playerAction != action::Dying) shotsHitEnemy(s);
         e->enemyStep();
         e->enemyAnimStep();
-        if (currentLevel == 16 && e->type != 4) arenaCount += 1;
+        if (currentLevel == 16 && e->type != enemytype::Critter) arenaCount += 1;
     }
 
     if (challengeActive) challengeRules();
@@ -295,7 +295,7 @@ void Game::placeTitleScene() {
     // Four walkers, set out of step with each other.
     static constexpr int32_t headStart[3] = {258, 470, 84};
     for (int32_t s = 0; s <= 3; ++s) {
-        enemies.at(s)->type = 1;
+        enemies.at(s)->type = enemytype::Brawler;
         startAnimation(s, 1024, 1);
     }
     for (int32_t s = 0; s <= 2; ++s) advanceAnimation(s, headStart[s]);

@@ -1,30 +1,10 @@
-// Weapons, projectiles and pickups.
+// Weapons: firing the wrench and the guns.
 #include "game/game.h"
 
 namespace tn {
 
 bool Game::fireWeapon() {
     return false;  // Firing comes with the weapons; until then nothing is fired.
-}
-
-void Game::pickupsFall() {
-    // Pickups come with the weapons.
-}
-
-void Game::enemyShotsHitPlayer() {
-    // Enemy shots against the player come with the weapons.
-}
-
-void Game::shotsHitCrates(int32_t i) {
-    (void)i;  // Shots against crates come with the weapons.
-}
-
-void Game::enemyShotHitsCrates(int32_t i) {
-    (void)i;  // Shots against crates come with the weapons.
-}
-
-void Projectile::shotStep(bool isEnemy) {
-    (void)isEnemy;  // Projectile movement comes with the weapons.
 }
 
 }  // namespace tn

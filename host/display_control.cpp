@@ -8,114 +8,111 @@
 
 namespace tn {
 
-namespace {
-GameWindow* activeWindow = nullptr;
-Engine* displayEngine = nullptr;
-}  // namespace
+void DisplayControl::save() { saveDisplaySettings(settings_); }
 
-void setGameWindow(GameWindow* window) { activeWindow = window; }
-GameWindow* gameWindow() { return activeWindow; }
-void setDisplayEngine(Engine* engine) { displayEngine = engine; }
-
-void toggleFullscreen(GameWindow& window) {
-    bool on = !window.fullscreenActive();
-    if (!window.setFullscreen(on)) return;
-    displaySettings.startFullscreen = on;
-    saveDisplaySettings();
-    window.repaint();
+void DisplayControl::toggleFullscreen() {
+    if (!window_) return;
+    bool on = !window_->fullscreenActive();
+    if (!window_->setFullscreen(on)) return;
+    settings_.startFullscreen = on;
+    save();
+    window_->repaint();
 }
 
-void cycleAspectMode(GameWindow& window, int32_t direction) {
-    displaySettings.aspectMode = nextAspectMode(displaySettings.aspectMode, direction);
-    saveDisplaySettings();
-    window.repaint();
+void DisplayControl::cycleAspectMode(int32_t direction) {
+    if (!window_) return;
+    settings_.aspectMode = nextAspectMode(settings_.aspectMode, direction);
+    save();
+    window_->repaint();
 }
 
-void toggleIntegerScaling(GameWindow& window) {
-    displaySettings.integerScaling = displaySettings.integerScaling == 0 ? 1 : 0;
-    saveDisplaySettings();
-    window.repaint();
+void DisplayControl::toggleIntegerScaling() {
+    if (!window_) return;
+    settings_.integerScaling = settings_.integerScaling == 0 ? 1 : 0;
+    save();
+    window_->repaint();
 }
 
-void cycleFpsSetting(GameWindow& window, int32_t direction) {
-    displaySettings.fpsSetting = nextFpsSetting(displaySettings.fpsSetting, direction);
-    saveDisplaySettings();
-    window.repaint();
+void DisplayControl::cycleFpsSetting(int32_t direction) {
+    if (!window_) return;
+    settings_.fpsSetting = nextFpsSetting(settings_.fpsSetting, direction);
+    save();
+    window_->repaint();
 }
 
-void stepLogicHz(int32_t direction) {
-    if (!displayEngine) {
-        if (activeWindow) updateWindowTitle(*activeWindow);
+void DisplayControl::stepLogicHz(int32_t direction) {
+    if (!engine_) {
+        updateWindowTitle();
         return;
     }
-    int32_t hz = nextLogicHz(displayEngine->logicHz, direction);
-    displayEngine->logicHz = hz;
-    displaySettings.logicHz = hz;
-    saveDisplaySettings();
+    int32_t hz = nextLogicHz(engine_->logicHz, direction);
+    engine_->logicHz = hz;
+    settings_.logicHz = hz;
+    save();
 }
 
-void updateWindowTitle(GameWindow& window) {
-    window.setTitle(windowTitleFor(displayEngine ? displayEngine->logicHz : 0, displaySettings));
+void DisplayControl::updateWindowTitle() {
+    if (window_) window_->setTitle(windowTitleFor(engine_ ? engine_->logicHz : 0, settings_));
 }
 
-void changeDisplayOption(int32_t option, int32_t direction) {
-    if (!activeWindow) return;
+void DisplayControl::changeDisplayOption(int32_t option, int32_t direction) {
+    if (!window_) return;
     switch (option) {
         case 0:
-            cycleAspectMode(*activeWindow, direction);
+            cycleAspectMode(direction);
             break;
         case 1:
-            toggleFullscreen(*activeWindow);
+            toggleFullscreen();
             break;
         case 2:
             stepLogicHz(direction);
             break;
         default:
-            cycleFpsSetting(*activeWindow, direction);
+            cycleFpsSetting(direction);
             break;
     }
-    updateWindowTitle(*activeWindow);
+    updateWindowTitle();
 }
 
-String displayOptionLabel(int32_t option) {
-    bool fullscreen = activeWindow && activeWindow->fullscreenActive();
-    int32_t hz = displayEngine ? displayEngine->logicHz : 25;
-    return String(displayOptionText(option, fullscreen, hz, displaySettings));
+String DisplayControl::displayOptionLabel(int32_t option) {
+    bool fullscreen = window_ && window_->fullscreenActive();
+    int32_t hz = engine_ ? engine_->logicHz : 25;
+    return String(displayOptionText(option, fullscreen, hz, settings_));
 }
 
-bool handleHostKey(GameWindow& window, int32_t keyCode, bool repeat, bool shiftDown) {
+bool DisplayControl::handleHostKey(int32_t keyCode, bool repeat, bool shiftDown) {
     int32_t direction = shiftDown ? -1 : 1;
     switch (keyCode) {
         case vk::F11:
-            if (!repeat) toggleFullscreen(window);
+            if (!repeat) toggleFullscreen();
             return true;
         case vk::F8:
             if (!repeat) {
-                cycleAspectMode(window, direction);
-                updateWindowTitle(window);
+                cycleAspectMode(direction);
+                updateWindowTitle();
             }
             return true;
         case vk::F9:
             if (!repeat) {
-                cycleFpsSetting(window, direction);
-                updateWindowTitle(window);
+                cycleFpsSetting(direction);
+                updateWindowTitle();
             }
             return true;
         case vk::F7:
             if (!repeat) {
-                toggleIntegerScaling(window);
-                updateWindowTitle(window);
+                toggleIntegerScaling();
+                updateWindowTitle();
             }
             return true;
         case vk::F5:
         case vk::F6:
-            if (displayEngine) {
-                int32_t hz = std::clamp(displayEngine->logicHz + (keyCode == vk::F5 ? -5 : 5), 5, 120);
-                displayEngine->logicHz = hz;
-                displaySettings.logicHz = hz;
-                saveDisplaySettings();
+            if (engine_) {
+                int32_t hz = std::clamp(engine_->logicHz + (keyCode == vk::F5 ? -5 : 5), 5, 120);
+                engine_->logicHz = hz;
+                settings_.logicHz = hz;
+                save();
             }
-            updateWindowTitle(window);
+            updateWindowTitle();
             return true;
         default:
             return false;

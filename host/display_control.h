@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <string>
 
+#include "host/display_options.h"
 #include "runtime/java_types.h"
 
 namespace tn {
 
 class Engine;
+struct DisplaySettings;
 
 class GameWindow {
 public:
@@ -25,26 +27,40 @@ public:
     virtual void setTitle(const std::u16string& title) = 0;
 };
 
-// The window of the windowed run (none in the dump run) and the game object
-// whose logic rate the title and the menu show (none before it exists).
-void setGameWindow(GameWindow* window);
-GameWindow* gameWindow();
-void setDisplayEngine(Engine* engine);
+// The run's display: its settings (saved to display.cfg on every change), the
+// window of the windowed run (none in the dump run) and the game object whose
+// logic rate the title and the menu show (none before it exists).
+class DisplayControl : public DisplayOptions {
+public:
+    explicit DisplayControl(DisplaySettings& settings) : settings_(settings) {}
 
-void toggleFullscreen(GameWindow& window);
-void cycleAspectMode(GameWindow& window, int32_t direction);
-void toggleIntegerScaling(GameWindow& window);
-void cycleFpsSetting(GameWindow& window, int32_t direction);
-void stepLogicHz(int32_t direction);
-void updateWindowTitle(GameWindow& window);
+    DisplaySettings& settings() { return settings_; }
+    void setWindow(GameWindow* window) { window_ = window; }
+    GameWindow* window() const { return window_; }
+    void setEngine(Engine* engine) { engine_ = engine; }
 
-// The options menu's entries: 0 aspect, 1 fullscreen, 2 logic rate, other
-// values the frame rate. Nothing happens without a window.
-void changeDisplayOption(int32_t option, int32_t direction);
-String displayOptionLabel(int32_t option);
+    // These act on the window, and do nothing without one.
+    void toggleFullscreen();
+    void cycleAspectMode(int32_t direction);
+    void toggleIntegerScaling();
+    void cycleFpsSetting(int32_t direction);
+    void updateWindowTitle();
+    void stepLogicHz(int32_t direction);
 
-// F5..F9 and F11 on key down. True when the key is a host control (an
-// ignored auto-repeat included): such keys never reach the game.
-bool handleHostKey(GameWindow& window, int32_t keyCode, bool repeat, bool shiftDown);
+    // DisplayOptions, for the options menu.
+    void changeDisplayOption(int32_t option, int32_t direction) override;
+    String displayOptionLabel(int32_t option) override;
+
+    // F5..F9 and F11 on key down. True when the key is a host control (an
+    // ignored auto-repeat included): such keys never reach the game.
+    bool handleHostKey(int32_t keyCode, bool repeat, bool shiftDown);
+
+private:
+    void save();
+
+    DisplaySettings& settings_;
+    GameWindow* window_ = nullptr;
+    Engine* engine_ = nullptr;
+};
 
 }  // namespace tn

@@ -8,8 +8,6 @@
 
 namespace tn {
 
-DisplaySettings displaySettings;
-
 namespace {
 
 // Reads up to five decimal ints the way "%d %d %d %d %d" does: each number
@@ -98,14 +96,14 @@ bool saveDisplaySettingsTo(const std::string& path, const DisplaySettings& setti
     return writeFileAtomically(path, line.data(), line.size());
 }
 
-void loadDisplaySettings() {
+void loadDisplaySettings(DisplaySettings& settings) {
     std::string path;
-    if (displayConfigPath(path)) loadDisplaySettingsFrom(path, displaySettings);
+    if (displayConfigPath(path)) loadDisplaySettingsFrom(path, settings);
 }
 
-void saveDisplaySettings() {
+void saveDisplaySettings(const DisplaySettings& settings) {
     std::string path;
-    if (displayConfigPath(path)) saveDisplaySettingsTo(path, displaySettings);
+    if (displayConfigPath(path)) saveDisplaySettingsTo(path, settings);
 }
 
 const char* aspectModeName(int32_t mode) { return (mode >= 0 && mode < kAspectModeCount) ? kAspectNames[mode] : ""; }
@@ -116,10 +114,6 @@ int32_t framebufferWidthFor(int32_t aspectMode, int32_t clientWidth, int32_t cli
     if (clientWidth <= 0 || clientHeight <= 0) return 240;
     int64_t w = int64_t{clientWidth} * kFramebufferHeight / clientHeight;
     return static_cast<int32_t>(std::clamp<int64_t>(w, 240, 853));
-}
-
-int32_t framebufferWidthFor(int32_t clientWidth, int32_t clientHeight) {
-    return framebufferWidthFor(displaySettings.aspectMode, clientWidth, clientHeight);
 }
 
 const char* scalingName(int32_t integerScaling) { return integerScaling != 0 ? "Integer" : "Fit"; }

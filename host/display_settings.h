@@ -17,9 +17,6 @@ struct DisplaySettings {
     int32_t fpsSetting = 0;      // 0 = one frame per tick, < 0 = unlimited, > 0 = cap
 };
 
-// The process-wide settings, read once before the window exists.
-extern DisplaySettings displaySettings;
-
 // The framebuffer is always this high.
 inline constexpr int32_t kFramebufferHeight = 320;
 
@@ -33,10 +30,10 @@ bool displayConfigPath(std::string& path);
 // Tests: use this path instead (null: back to LOCALAPPDATA; empty: no file).
 void overrideDisplayConfigPath(const std::string* path);
 
-// Read and write display.cfg of the process-wide settings. Without a path,
-// or with a missing or unreadable file, nothing changes and nothing is said.
-void loadDisplaySettings();
-void saveDisplaySettings();
+// Read and write display.cfg at its usual path. Without a path, or with a
+// missing or unreadable file, nothing changes and nothing is said.
+void loadDisplaySettings(DisplaySettings& settings);
+void saveDisplaySettings(const DisplaySettings& settings);
 // The same with an explicit path (tests).
 void loadDisplaySettingsFrom(const std::string& path, DisplaySettings& settings);
 bool saveDisplaySettingsTo(const std::string& path, const DisplaySettings& settings);
@@ -45,8 +42,6 @@ bool saveDisplaySettingsTo(const std::string& path, const DisplaySettings& setti
 inline constexpr int32_t kAspectModeCount = 6;
 const char* aspectModeName(int32_t mode);  // "" for a value outside the table
 int32_t framebufferWidthFor(int32_t aspectMode, int32_t clientWidth, int32_t clientHeight);
-// With the process-wide aspect mode.
-int32_t framebufferWidthFor(int32_t clientWidth, int32_t clientHeight);
 
 const char* scalingName(int32_t integerScaling);  // "Integer" or "Fit"
 std::string fpsSettingName(int32_t fpsSetting);   // "Original", "Unlimited" or the number

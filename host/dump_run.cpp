@@ -129,7 +129,7 @@ int runDump(GameHooks& game, Graphics& framebuffer, const LaunchOptions& options
         if (options.simFps > 0) {
             engine.fixedRate = true;
             engine.logicHz = 25;
-            engine.smoothFrames = isInLevelState(game.gameState());
+            engine.smoothFrames = game.inLevel();
             engine.runFrame(now, framebuffer);
             logs.drawnPositions(game, j);
         } else {

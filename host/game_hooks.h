@@ -1,6 +1,7 @@
 // What the host reads from and does to the game beyond the engine's frame
-// step: the screen state, the message box, the logical screen width, the
-// level jump of --level, and the views the dump run's logs need. The game
+// step: where the game is (in a level, at the front end), the message box,
+// the logical screen width, the level jump of --level, the display options
+// and the window's closing, and the views the dump run's logs need. The game
 // (or a stand-in) implements it; the host never sees the game's class.
 #pragma once
 
@@ -8,6 +9,7 @@
 
 namespace tn {
 
+class DisplayOptions;
 class Engine;
 
 // One enemy slot as the dump run's jump log sees it (positions 8.8).
@@ -29,11 +31,21 @@ public:
     virtual ~GameHooks() = default;
 
     virtual Engine& engine() = 0;
-    virtual int32_t gameState() = 0;
+    // A room is being played: only then are frames interpolated, and only
+    // then does the play mapping of the keys apply.
+    virtual bool inLevel() = 0;
+    // The front end, where --level jumps in.
+    virtual bool atFrontEnd() = 0;
     virtual bool messageOpen() = 0;
     virtual void setScreenWidth(int32_t width) = 0;
     // currentLevel = level, challengeActive = (level >= 15), startLevel(level, room).
     virtual void jumpToLevel(int32_t level, int32_t room) = 0;
+    // Handed over at start-up, before the first frame, and taken back (null)
+    // when the run is over.
+    virtual void setDisplayOptions(DisplayOptions* options) = 0;
+    // The window was closed: the run ends without the game having asked to
+    // quit. Called once, after the last frame.
+    virtual void programClosing() = 0;
 
     // Dump-run views. enemiesExist: the enemy array has been created.
     virtual bool enemiesExist() = 0;
@@ -52,10 +64,13 @@ class EngineOnlyHooks : public GameHooks {
 public:
     explicit EngineOnlyHooks(Engine& engine) : engine_(engine) {}
     Engine& engine() override { return engine_; }
-    int32_t gameState() override { return -1; }
+    bool inLevel() override { return false; }
+    bool atFrontEnd() override { return false; }
     bool messageOpen() override { return false; }
     void setScreenWidth(int32_t) override {}
     void jumpToLevel(int32_t, int32_t) override {}
+    void setDisplayOptions(DisplayOptions*) override {}
+    void programClosing() override {}
     bool enemiesExist() override { return false; }
     bool enemyAt(int32_t, EnemyView&) override { return false; }
     int32_t currentLevel() override { return 0; }
@@ -66,17 +81,9 @@ private:
     Engine& engine_;
 };
 
-// Screen states that are played rooms: only these draw interpolated frames,
-// and only there does the play mapping apply.
-inline bool isInLevelState(int32_t gameState) {
-    return gameState == 0 || gameState == 16 || gameState == 17 || gameState == 24;
-}
-
 // The menu mapping applies everywhere but in a level with no message open.
-inline bool useMenuMapping(GameHooks& game) { return isInLevelState(game.gameState()) ? game.messageOpen() : true; }
+inline bool useMenuMapping(GameHooks& game) { return game.inLevel() ? game.messageOpen() : true; }
 
-// The front end, where --level jumps in.
-inline constexpr int32_t kFrontEndState = 105;
 // Frame of the dump run at which --level jumps in.
 inline constexpr int32_t kDumpLevelJumpFrame = 350;
 

@@ -112,13 +112,6 @@ int32_t slotCode(int32_t slot, bool menuMapping) {
     return menuMapping ? kMenuMapping[slot] : kPlayMapping[slot];
 }
 
-void InputRouter::setCallbacks(void* context, KeyCallback pressed, KeyCallback released, MenuCallback menuMapping) {
-    context_ = context;
-    pressed_ = pressed;
-    released_ = released;
-    menuMapping_ = menuMapping;
-}
-
 int32_t& InputRouter::holdCount(int32_t code) {
     // Every code comes from the slot tables (-7..42), well inside the array.
     return codeHoldCount_[static_cast<std::size_t>(code + 16) & 511];
@@ -130,11 +123,11 @@ int32_t InputRouter::codeHoldCount(int32_t code) const {
 }
 
 void InputRouter::pressed(int32_t code) {
-    if (pressed_) pressed_(context_, code);
+    if (sink_) sink_->keyPressed(code);
 }
 
 void InputRouter::released(int32_t code) {
-    if (released_) released_(context_, code);
+    if (sink_) sink_->keyReleased(code);
 }
 
 void InputRouter::translateKey(int32_t keyCode, bool down, bool repeat) {
@@ -159,7 +152,7 @@ void InputRouter::translateKey(int32_t keyCode, bool down, bool repeat) {
 }
 
 void InputRouter::slotPress(int32_t identity, int32_t slot, bool repeat) {
-    bool menu = menuMapping_ ? menuMapping_(context_) : true;
+    bool menu = sink_ ? sink_->menuMapping() : true;
     int32_t code = slotCode(slot, menu);
     auto held = heldKeys_.find(identity);
     if (repeat) {
@@ -215,11 +208,8 @@ InputRouter& inputRouter() {
     return router;
 }
 
-void registerInputCallbacks(GameHooks& game) {
-    inputRouter().setCallbacks(
-        &game, [](void* g, int32_t code) { static_cast<GameHooks*>(g)->engine().keyEvent(code, true); },
-        [](void* g, int32_t code) { static_cast<GameHooks*>(g)->engine().keyEvent(code, false); },
-        [](void* g) { return useMenuMapping(*static_cast<GameHooks*>(g)); });
-}
+void GameKeySink::keyPressed(int32_t code) { game_.engine().keyEvent(code, true); }
+void GameKeySink::keyReleased(int32_t code) { game_.engine().keyEvent(code, false); }
+bool GameKeySink::menuMapping() { return useMenuMapping(game_); }
 
 }  // namespace tn

@@ -49,14 +49,21 @@ inline constexpr int32_t kEntryCount = 18;
 inline constexpr int32_t kIdentityBase = 0x10000;
 }  // namespace pad
 
+// Where the router's game key codes go, and which mapping applies.
+class KeySink {
+public:
+    virtual ~KeySink() = default;
+    virtual void keyPressed(int32_t code) = 0;
+    virtual void keyReleased(int32_t code) = 0;
+    // A sink that does not say otherwise gets the menu mapping.
+    virtual bool menuMapping() { return true; }
+};
+
 class InputRouter {
 public:
-    using KeyCallback = void (*)(void* context, int32_t code);
-    using MenuCallback = bool (*)(void* context);
-
-    // The game's side: pressed, released, and which mapping applies. A
-    // missing mapping callback means the menu mapping.
-    void setCallbacks(void* context, KeyCallback pressed, KeyCallback released, MenuCallback menuMapping);
+    // Not owned; null drops the codes (the holds are still counted) and
+    // means the menu mapping.
+    void setSink(KeySink* sink) { sink_ = sink; }
 
     // One key or mouse-button event (mouse buttons come as codes 1 and 2).
     void translateKey(int32_t keyCode, bool down, bool repeat);
@@ -74,10 +81,7 @@ private:
     void released(int32_t code);
     int32_t& holdCount(int32_t code);
 
-    void* context_ = nullptr;
-    KeyCallback pressed_ = nullptr;
-    KeyCallback released_ = nullptr;
-    MenuCallback menuMapping_ = nullptr;
+    KeySink* sink_ = nullptr;
 
     std::map<int32_t, int32_t> heldKeys_;  // identity -> code its press produced
     std::array<int32_t, 512> codeHoldCount_{};
@@ -89,8 +93,17 @@ private:
 InputRouter& inputRouter();
 
 class GameHooks;
-// Points the router at the game: presses and releases become the engine's
+// The game as the router's sink: presses and releases become the engine's
 // keyEvent, the mapping follows useMenuMapping.
-void registerInputCallbacks(GameHooks& game);
+class GameKeySink : public KeySink {
+public:
+    explicit GameKeySink(GameHooks& game) : game_(game) {}
+    void keyPressed(int32_t code) override;
+    void keyReleased(int32_t code) override;
+    bool menuMapping() override;
+
+private:
+    GameHooks& game_;
+};
 
 }  // namespace tn

@@ -33,9 +33,10 @@ std::string perfLogLine(long frames, unsigned long millis, int32_t logicHz, int3
     return line;
 }
 
-int runMainLoop(LoopPlatform& platform, GameHooks& game, Graphics& framebuffer, const MainLoopOptions& options) {
+int runMainLoop(LoopPlatform& platform, GameHooks& game, Graphics& framebuffer, const DisplaySettings& settings,
+                const MainLoopOptions& options) {
     Engine& engine = game.engine();
-    int32_t hz = std::clamp(options.logicHz != 0 ? options.logicHz : displaySettings.logicHz, 5, 120);
+    int32_t hz = std::clamp(options.logicHz != 0 ? options.logicHz : settings.logicHz, 5, 120);
     platform.requestTimerResolution();
     engine.fixedRate = true;
     engine.logicHz = hz;
@@ -50,28 +51,29 @@ int runMainLoop(LoopPlatform& platform, GameHooks& game, Graphics& framebuffer, 
         if (!platform.pumpMessages()) {
             if (options.stats) {
                 unsigned long millis = platform.systemMillis() - startTime;
-                std::string line =
-                    perfLogLine(frames, millis, engine.logicHz, displaySettings.fpsSetting, engine.tickCount);
+                std::string line = perfLogLine(frames, millis, engine.logicHz, settings.fpsSetting, engine.tickCount);
                 if (std::FILE* f = openFile(options.perfLogPath, "wb")) {
                     std::fputs(line.c_str(), f);
                     std::fclose(f);
                 }
             }
+            // After the perf.log line, so that what the game does now is not timed.
+            game.programClosing();
             return 0;
         }
-        if (options.startLevel >= 0 && !levelJumpDone && game.gameState() == kFrontEndState) {
+        if (options.startLevel >= 0 && !levelJumpDone && game.atFrontEnd()) {
             game.jumpToLevel(options.startLevel, options.startRoom);
             levelJumpDone = true;
         }
 
         int32_t clientWidth = 0, clientHeight = 0;
         platform.clientSize(clientWidth, clientHeight);
-        int32_t width = framebufferWidthFor(clientWidth, clientHeight);
+        int32_t width = framebufferWidthFor(settings.aspectMode, clientWidth, clientHeight);
         if (width != framebuffer.width) framebuffer.resize(width);
         game.setScreenWidth(framebuffer.width);
 
         platform.pollGamepad();
-        engine.smoothFrames = isInLevelState(game.gameState()) && displaySettings.fpsSetting != 0;
+        engine.smoothFrames = game.inLevel() && settings.fpsSetting != 0;
 
         int32_t ms = engine.runFrame(platform.nowMillis(), framebuffer);
         platform.presentFrame(framebuffer);
@@ -86,10 +88,10 @@ int runMainLoop(LoopPlatform& platform, GameHooks& game, Graphics& framebuffer, 
             double now = platform.nowMillis();
             waitUntil(platform, now + engine.millisToNextTick(now));
             deadline = platform.nowMillis();
-        } else if (displaySettings.fpsSetting < 0) {
+        } else if (settings.fpsSetting < 0) {
             platform.yieldTimeSlice();
         } else {
-            deadline += 1000.0 / displaySettings.fpsSetting;
+            deadline += 1000.0 / settings.fpsSetting;
             double now = platform.nowMillis();
             if (now - 100 > deadline) deadline = now;
             waitUntil(platform, deadline);

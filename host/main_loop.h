@@ -11,6 +11,7 @@ namespace tn {
 
 class Graphics;
 class GameHooks;
+struct DisplaySettings;
 
 class LoopPlatform {
 public:
@@ -49,9 +50,12 @@ struct MainLoopOptions {
 // yields for the last 2 ms, and returns early once a message is waiting.
 void waitUntil(LoopPlatform& platform, double t);
 
-// Runs until the window is destroyed (exit code 0, perf.log with --stats) or
-// the game asks to quit (200 ms pause, exit code 0, no perf.log).
-int runMainLoop(LoopPlatform& platform, GameHooks& game, Graphics& framebuffer, const MainLoopOptions& options);
+// Runs until the window is destroyed (exit code 0, perf.log with --stats,
+// then the game's programClosing) or the game asks to quit (200 ms pause,
+// exit code 0, no perf.log). The settings are read every frame: the host
+// keys and the options menu change them while the loop runs.
+int runMainLoop(LoopPlatform& platform, GameHooks& game, Graphics& framebuffer, const DisplaySettings& settings,
+                const MainLoopOptions& options);
 
 // One perf.log line.
 std::string perfLogLine(long frames, unsigned long millis, int32_t logicHz, int32_t fpsSetting, long ticks);

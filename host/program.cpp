@@ -2,6 +2,8 @@
 
 #include "audio/sound_test.h"
 #include "host/crash_handler.h"
+#include "host/display_control.h"
+#include "host/display_settings.h"
 #include "host/dump_run.h"
 #include "host/input_routing.h"
 #include "host/message_box.h"
@@ -42,13 +44,28 @@ int runProgram(const std::vector<std::string>& args, const std::string& programP
 
     std::unique_ptr<GameHooks> hooks = createHooks ? createHooks(*game) : nullptr;
     if (!hooks) hooks = std::make_unique<EngineOnlyHooks>(*game);
+    // The dump run keeps the default settings and has no window: the options
+    // menu changes nothing there. The windowed run reads display.cfg.
+    DisplaySettings settings;
+    DisplayControl display(settings);
+    GameKeySink keys(*hooks);
+    // Neither the game nor the process-wide router may keep pointers to
+    // this run's objects once it is over.
+    struct Detach {
+        GameHooks& hooks;
+        ~Detach() {
+            inputRouter().setSink(nullptr);
+            hooks.setDisplayOptions(nullptr);
+        }
+    } detach{*hooks};
+    hooks->setDisplayOptions(&display);
     app->startApp();
-    registerInputCallbacks(*hooks);
+    inputRouter().setSink(&keys);
     if (!options.dumpPath.empty()) {
         Graphics framebuffer;
         return runDump(*hooks, framebuffer, options);
     }
-    return runWindowed(*hooks, options);
+    return runWindowed(*hooks, display, options);
 }
 
 }  // namespace tn

@@ -6,8 +6,11 @@
 
 namespace tn {
 
+class DisplayControl;
 class GameHooks;
 
-int runWindowed(GameHooks& game, const LaunchOptions& options);
+// Loads display.cfg into the display's settings; the window and the game's
+// engine are the display's for the run.
+int runWindowed(GameHooks& game, DisplayControl& display, const LaunchOptions& options);
 
 }  // namespace tn

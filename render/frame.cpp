@@ -144,31 +144,31 @@ void Game::applySnapshot(const Arr<int32_t>& s) {
 void Game::paintState(Graphics& g) {
     g.setClip(0, 0, canvasWidth, canvasHeight);
     switch (gameState) {
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-        case 5:
-        case 7:
-        case 8:
-        case 10:
-        case 11:
-        case 12:
-        case 13:
-        case 14:
-        case 15:
-        case 18:
-        case 19:
-        case 21:
-        case 22:
-        case 23:
+        case screen::ChallengeList:
+        case screen::Ending:
+        case screen::GalaxyMap:
+        case screen::PauseMenu:
+        case screen::PauseOptions:
+        case screen::ConfirmQuit:
+        case screen::ConfirmLeave:
+        case screen::GameSaved:
+        case screen::Vendor:
+        case screen::VendorConfirm:
+        case screen::VendorNoBolts:
+        case screen::ChallengeBriefing:
+        case screen::ChallengeWon:
+        case screen::Results:
+        case screen::ChallengeLost:
+        case screen::SaveOrReplay:
+        case screen::QuickSelect:
+        case screen::AfterEnding:
             paintMenuScreen(g);
             break;
-        case 100:
-        case 101:
-        case 102:
-        case 103:
-        case 104:
+        case screen::LoadingPicture0:
+        case screen::LoadingPicture1:
+        case screen::LoadingPicture2:
+        case screen::LoadingFinish:
+        case screen::LoadingDone:
             paintLoadingScreen(g);
             break;
         case screen::FrontEnd:

@@ -1,5 +1,4 @@
-// The playfield: the level, the room objects, the enemies, the player and
-// the shots.
+// The playfield: the level's tiles with their overlays, and the room objects.
 #include "game/game.h"
 
 namespace tn {
@@ -10,23 +9,6 @@ void Game::paintLevel(Graphics& g) {
 
 void Game::paintRoomObjects(Graphics& g) {
     (void)g;  // The room objects painter comes with playfield painting.
-}
-
-void Game::paintPlayer(Graphics& g, int32_t cameraXValue, int32_t cameraYValue) {
-    (void)g;
-    (void)cameraXValue;
-    (void)cameraYValue;  // The player painter comes with playfield painting.
-}
-
-void Enemy::paintEnemy(Graphics& g, int32_t hint, int32_t cameraX, int32_t cameraY) {
-    (void)g;
-    (void)hint;
-    (void)cameraX;
-    (void)cameraY;  // The enemy painter comes with playfield painting.
-}
-
-void Projectile::paintShot(Graphics& g) {
-    (void)g;  // The shot painter comes with playfield painting.
 }
 
 }  // namespace tn

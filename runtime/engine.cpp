@@ -134,7 +134,6 @@ String Engine::getText(int32_t k) const { return resources.getText(k); }
 
 int32_t renderAlpha = 256;
 bool tickedThisFrame = true;
-void (*tickSoundPump)(SoundManager& manager) = nullptr;
 
 namespace {
 // Whole milliseconds of a frame time, wrapping like the game's ints instead
@@ -201,7 +200,7 @@ int32_t Engine::runFrame(double now, Graphics& g) {
     } catch (const JavaException& e) {
         reportJavaException("update", e);
     }
-    if (tickSoundManager && tickSoundPump) tickSoundPump(*tickSoundManager);
+    if (tickSoundManager) tickSoundManager->afterTick();
     if (quitRequested) return 0;
     paintFrame(g);
     return wait;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "runtime/after_tick.h"
 #include "runtime/animation.h"
 #include "runtime/image_cache.h"
 #include "runtime/java_types.h"
@@ -17,7 +18,6 @@ namespace tn {
 
 class Graphics;
 class MIDlet;
-class SoundManager;
 
 class Engine {
 public:
@@ -104,7 +104,7 @@ public:
     int32_t logicHz = 25;
     bool fixedRate = false;
     MIDlet* midlet = nullptr;
-    SoundManager* tickSoundManager = nullptr;  // not owned
+    AfterTick* tickSoundManager = nullptr;  // not owned; run after every tick
     bool soundEnabled = false;
     Arr<int8_t> packTypes;
     int32_t tickMillis = 10;
@@ -143,9 +143,6 @@ public:
 extern int32_t renderAlpha;
 // This frame ran a tick.
 extern bool tickedThisFrame;
-// Pumps the engine's registered sound manager after every tick; set by the
-// code that creates the sound manager (the runtime does not see its class).
-extern void (*tickSoundPump)(SoundManager& manager);
 // ---- end of the frame step values ----
 
 }  // namespace tn

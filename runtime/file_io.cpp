@@ -1,21 +1,33 @@
 #include "runtime/file_io.h"
 
+#include <new>
+
 namespace tn {
 
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t maxSize) {
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t maxSize, ReadFailure* failure) {
     out.clear();
-    std::FILE* f = openFile(path, "rb");
-    if (!f) return false;
-    bool ok = std::fseek(f, 0, SEEK_END) == 0;
-    long size = ok ? std::ftell(f) : -1;
-    ok = ok && size >= 0 && static_cast<unsigned long>(size) <= maxSize && std::fseek(f, 0, SEEK_SET) == 0;
-    if (ok) {
-        out.resize(static_cast<size_t>(size));
-        ok = size == 0 || std::fread(out.data(), 1, out.size(), f) == out.size();
+    ReadFailure why = ReadFailure::None;
+    if (std::FILE* f = openFile(path, "rb")) {
+        long size = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
+        if (size < 0 || std::fseek(f, 0, SEEK_SET) != 0) {
+            why = ReadFailure::Read;
+        } else if (static_cast<unsigned long>(size) > maxSize) {
+            why = ReadFailure::TooLarge;
+        } else {
+            try {
+                out.resize(static_cast<size_t>(size));
+                if (size != 0 && std::fread(out.data(), 1, out.size(), f) != out.size()) why = ReadFailure::Read;
+            } catch (const std::bad_alloc&) {
+                why = ReadFailure::Read;
+            }
+        }
+        std::fclose(f);
+    } else {
+        why = ReadFailure::Open;
     }
-    std::fclose(f);
-    if (!ok) out.clear();
-    return ok;
+    if (why != ReadFailure::None) out.clear();
+    if (failure) *failure = why;
+    return why == ReadFailure::None;
 }
 
 bool writeFileAtomically(const std::string& path, const void* data, size_t size) {

@@ -25,10 +25,15 @@ bool removeFile(const std::string& path);
 // a full disk cannot leave half done.
 bool replaceFile(const std::string& from, const std::string& to);
 
-// Reads a whole file; false when it cannot be opened or read completely, or
-// when it is larger than maxSize (a folder opened as a file reports a huge
-// size on Linux; no caller wants gigabytes in memory).
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t maxSize = size_t(1) << 30);
+// Why readWholeFile failed, for callers that word each case.
+enum class ReadFailure { None, Open, TooLarge, Read };
+
+// Reads a whole file; false (and out empty) when it cannot be opened, when it
+// is larger than maxSize (a folder opened as a file reports a huge size on
+// Linux; no caller wants gigabytes in memory), or when it cannot be read
+// completely or held in memory.
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t maxSize = size_t(1) << 30,
+                   ReadFailure* failure = nullptr);
 
 // Writes bytes to a temporary file beside path, then replaces path with it.
 // On any failure the old file stays untouched and the temporary is removed.

@@ -1,6 +1,7 @@
 #include "runtime/record_store.h"
 
-#include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "runtime/file_io.h"
 #include "runtime/folders.h"
@@ -10,17 +11,10 @@ namespace tn {
 std::string recordFileName(const std::string& folder, int32_t id) { return folder + "/rec" + decimal(id) + ".bin"; }
 
 Arr<int8_t> readRecord(int32_t id) {
-    std::FILE* f = openFile(recordFileName(savesFolder(), id), "rb");
-    if (!f) return Arr<int8_t>();
-    Arr<int8_t> out;
-    long size = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-    if (size >= 0 && size <= 0x7FFFFFFF && std::fseek(f, 0, SEEK_SET) == 0) {
-        Arr<int8_t> bytes(static_cast<int32_t>(size));
-        if (size == 0 || std::fread(bytes.raw(), 1, static_cast<size_t>(size), f) == static_cast<size_t>(size))
-            out = bytes;
-    }
-    std::fclose(f);
+    std::vector<uint8_t> bytes;
+    if (!readWholeFile(recordFileName(savesFolder(), id), bytes, 0x7FFFFFFF)) return Arr<int8_t>();
+    Arr<int8_t> out(static_cast<int32_t>(bytes.size()));
+    if (!bytes.empty()) std::memcpy(out.raw(), bytes.data(), bytes.size());
     return out;
 }
 

@@ -111,32 +111,12 @@ void decodeTextTable(ResourceEntry e, std::vector<int8_t>& textData, std::vector
 
 // ---- resource manager ---------------------------------------------------------
 
-namespace {
-
-// The whole file, refusing anything a pack can never be (over 2 GiB of data),
-// and a folder, whose size some systems report as 2^63 - 1.
-bool readPackFile(const std::string& path, std::vector<uint8_t>& out) {
-    constexpr long maxPackFile = std::numeric_limits<int32_t>::max();
-    std::FILE* f = openFile(path, "rb");
-    if (!f) return false;
-    long size = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-    bool ok = size >= 0 && size <= maxPackFile && std::fseek(f, 0, SEEK_SET) == 0;
-    if (ok) {
-        out.resize(static_cast<size_t>(size));
-        ok = size == 0 || std::fread(out.data(), 1, out.size(), f) == out.size();
-    }
-    std::fclose(f);
-    return ok;
-}
-
-}  // namespace
-
 bool ResourceManager::loadPacks(const std::string& folder) {
     for (Pack& p : packs_) p = Pack();
     for (int32_t n = 1; n <= 3; ++n) {
         std::vector<uint8_t> file;
-        if (!readPackFile(folder + "/RP" + decimal(n), file)) return false;
+        // Nothing a pack can be is over 2 GiB; a folder reports a far larger size on some systems.
+        if (!readWholeFile(folder + "/RP" + decimal(n), file, std::numeric_limits<int32_t>::max())) return false;
         if (!parsePack(file, packs_[n - 1])) return false;
     }
     return true;

@@ -3,6 +3,6 @@
 
 namespace tn {
 
-int runWindowed(GameHooks&, const LaunchOptions&) { return 0; }
+int runWindowed(GameHooks&, DisplayControl&, const LaunchOptions&) { return 0; }
 
 }  // namespace tn

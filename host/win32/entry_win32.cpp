@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/game_factory.h"
+#include "game/game_factory.h"
 #include "host/program.h"
 #include "runtime/file_io.h"
 #include "runtime/win32/text_win32.h"

@@ -37,8 +37,8 @@ bool handleInputMessage(Win32GameWindow& window, UINT msg, WPARAM wp, LPARAM lp,
         case WM_KEYDOWN: {
             bool repeat = (lp & (1 << 30)) != 0;
             int32_t code = keyCodeOf(wp, lp);
-            if (!handleHostKey(window, code, repeat, GetKeyState(VK_SHIFT) < 0))
-                router.translateKey(code, true, repeat);
+            bool hostKey = window.display && window.display->handleHostKey(code, repeat, GetKeyState(VK_SHIFT) < 0);
+            if (!hostKey) router.translateKey(code, true, repeat);
             return true;
         }
         case WM_KEYUP:

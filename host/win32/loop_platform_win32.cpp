@@ -25,7 +25,9 @@ Win32LoopPlatform::Win32LoopPlatform(Win32GameWindow& window, Engine& engine) : 
 
 void Win32LoopPlatform::requestTimerResolution() { timeBeginPeriod(1); }
 
-void Win32LoopPlatform::updateTitle() { updateWindowTitle(window_); }
+void Win32LoopPlatform::updateTitle() {
+    if (window_.display) window_.display->updateWindowTitle();
+}
 
 double Win32LoopPlatform::nowMillis() {
     LARGE_INTEGER c;
@@ -66,7 +68,7 @@ void Win32LoopPlatform::clientSize(int32_t& width, int32_t& height) {
 void Win32LoopPlatform::pollGamepad() { inputRouter().pollGamepad(readGamepad()); }
 
 void Win32LoopPlatform::presentFrame(const Graphics& framebuffer) {
-    tn::presentFrame(window_.hwnd, framebuffer);
+    if (window_.settings) tn::presentFrame(window_.hwnd, framebuffer, *window_.settings);
     if (!keyLogPath_.empty() && tickedThisFrame && (engine_.pressedKeys | engine_.releasedKeys) != 0) logKeys();
 }
 

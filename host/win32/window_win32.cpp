@@ -23,7 +23,7 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             PAINTSTRUCT ps;
             BeginPaint(hwnd, &ps);
             EndPaint(hwnd, &ps);
-            if (w.framebuffer) presentFrame(hwnd, *w.framebuffer);
+            if (w.framebuffer && w.settings) presentFrame(hwnd, *w.framebuffer, *w.settings);
             return 0;
         }
         case WM_ERASEBKGND:
@@ -39,7 +39,7 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             return 0;
         case WM_SYSKEYDOWN:
             if (wp == VK_RETURN && (lp & (1 << 29)) != 0) {  // Alt+Enter, repeats included
-                toggleFullscreen(w);
+                if (w.display) w.display->toggleFullscreen();
                 return 0;
             }
             break;
@@ -85,7 +85,8 @@ void Win32GameWindow::setTitle(const std::u16string& title) {
     SetWindowTextW(hwnd, reinterpret_cast<const wchar_t*>(title.c_str()));
 }
 
-Win32GameWindow* createGameWindow(bool startFullscreen, const Graphics& framebuffer, Engine& engine) {
+Win32GameWindow* createGameWindow(DisplayControl& display, const DisplaySettings& settings, bool startFullscreen,
+                                  const Graphics& framebuffer, Engine& engine) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSW wc{};
     wc.lpfnWndProc = windowProc;
@@ -103,22 +104,24 @@ Win32GameWindow* createGameWindow(bool startFullscreen, const Graphics& framebuf
     Win32GameWindow& w = theWindow;
     w.framebuffer = &framebuffer;
     w.engine = &engine;
+    w.display = &display;
+    w.settings = &settings;
     w.hwnd = CreateWindowW(kClassName, L"Plover: Tinhollow Port", kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                            rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr, instance, nullptr);
     if (!w.hwnd) return nullptr;
-    setGameWindow(&w);
+    display.setWindow(&w);
     ShowWindow(w.hwnd, SW_SHOWDEFAULT);
-    if (startFullscreen) toggleFullscreen(w);
+    if (startFullscreen) display.toggleFullscreen();
     return &w;
 }
 
-void presentFrame(HWND hwnd, const Graphics& fb) {
+void presentFrame(HWND hwnd, const Graphics& fb, const DisplaySettings& settings) {
     RECT client;
     if (!GetClientRect(hwnd, &client)) return;
     int32_t W = client.right - client.left, H = client.bottom - client.top;
     HDC dc = GetDC(hwnd);
     if (!dc) return;
-    PresentLayout layout = presentLayoutFor(W, H, fb.width, fb.height, displaySettings.integerScaling);
+    PresentLayout layout = presentLayoutFor(W, H, fb.width, fb.height, settings.integerScaling);
     if (W > 0 && H > 0) {
         HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
         for (const Rect& bar : layout.bars) {

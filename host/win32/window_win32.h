@@ -11,12 +11,15 @@ namespace tn {
 
 class Graphics;
 class Engine;
+struct DisplaySettings;
 
 class Win32GameWindow : public GameWindow {
 public:
     HWND hwnd = nullptr;
-    const Graphics* framebuffer = nullptr;  // presented on WM_PAINT
-    Engine* engine = nullptr;               // paused and resumed with the focus
+    const Graphics* framebuffer = nullptr;      // presented on WM_PAINT
+    Engine* engine = nullptr;                   // paused and resumed with the focus
+    DisplayControl* display = nullptr;          // the host keys' and Alt+Enter's target
+    const DisplaySettings* settings = nullptr;  // the scaling of the presentation
 
     bool setFullscreen(bool on) override;
     bool fullscreenActive() const override { return fullscreen_; }
@@ -30,10 +33,12 @@ private:
 };
 
 // Registers the class, sizes the client area 240k x 320k for the primary
-// work area, shows the window and enters full screen when asked. Null on failure.
-Win32GameWindow* createGameWindow(bool startFullscreen, const Graphics& framebuffer, Engine& engine);
+// work area, makes itself the display's window, shows itself and enters full
+// screen when asked. Null on failure.
+Win32GameWindow* createGameWindow(DisplayControl& display, const DisplaySettings& settings, bool startFullscreen,
+                                  const Graphics& framebuffer, Engine& engine);
 
 // Scales the framebuffer into the client area with black bars.
-void presentFrame(HWND hwnd, const Graphics& framebuffer);
+void presentFrame(HWND hwnd, const Graphics& framebuffer, const DisplaySettings& settings);
 
 }  // namespace tn

@@ -11,13 +11,14 @@
 
 namespace tn {
 
-int runWindowed(GameHooks& game, const LaunchOptions& options) {
-    loadDisplaySettings();
-    bool fullscreen = options.windowMode == 1 || (options.windowMode == -1 && displaySettings.startFullscreen);
+int runWindowed(GameHooks& game, DisplayControl& display, const LaunchOptions& options) {
+    DisplaySettings& settings = display.settings();
+    loadDisplaySettings(settings);
+    bool fullscreen = options.windowMode == 1 || (options.windowMode == -1 && settings.startFullscreen);
     Graphics framebuffer;
     Engine& engine = game.engine();
-    setDisplayEngine(&engine);
-    Win32GameWindow* window = createGameWindow(fullscreen, framebuffer, engine);
+    display.setEngine(&engine);
+    Win32GameWindow* window = createGameWindow(display, settings, fullscreen, framebuffer, engine);
     if (!window) return 0;
     loadGamepadSupport();
     Win32LoopPlatform platform(*window, engine);
@@ -26,7 +27,10 @@ int runWindowed(GameHooks& game, const LaunchOptions& options) {
     loop.startLevel = options.startLevel;
     loop.startRoom = options.startRoom;
     loop.stats = options.stats;
-    return runMainLoop(platform, game, framebuffer, loop);
+    int code = runMainLoop(platform, game, framebuffer, settings, loop);
+    display.setWindow(nullptr);
+    display.setEngine(nullptr);
+    return code;
 }
 
 }  // namespace tn

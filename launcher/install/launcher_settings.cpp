@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "launcher/install/ascii.h"
 #include "launcher/install/utf8_path.h"
 #include "runtime/file_io.h"
 
@@ -40,8 +41,6 @@ bool isSlash(char c) { return c == '/' || c == '\\'; }
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 bool hasDrive(const std::string& p) { return p.size() >= 2 && isLetter(p[0]) && p[1] == ':'; }
-
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // "C:" or "\\server\share" (empty when the folder has neither).
 std::string rootName(const std::string& folder) {
@@ -110,7 +109,7 @@ std::string resolveDataFolder(const std::string& launcherFolder, const std::stri
     } else if (hasDrive(v)) {
         // Drive-relative ("D:data"): relative to the launcher only on its own drive.
         std::string root = rootName(launcherFolder);
-        bool sameDrive = root.size() == 2 && lower(root[0]) == lower(v[0]);
+        bool sameDrive = root.size() == 2 && asciiLower(root[0]) == asciiLower(v[0]);
         result = sameDrive ? joinedPath(launcherFolder, v.substr(2)) : v;
     } else {
         result = joinedPath(launcherFolder, v);

@@ -133,38 +133,23 @@ bool extractEntry(const std::vector<uint8_t>& buffer, const ZipEntry& e, const f
 }  // namespace
 
 bool readArchiveFile(const std::string& path, std::vector<uint8_t>& buffer, std::string& error) {
-    buffer.clear();
-    std::FILE* f = openFile(path, "rb");
-    if (!f) {
-        error = "could not open " + path;
-        return false;
-    }
-    std::error_code ec;
-    uintmax_t size = 0;
-    try {
-        size = fs::file_size(fsPath(path), ec);
-    } catch (const std::exception&) {
-        ec = std::make_error_code(std::errc::invalid_argument);
-    }
-    bool ok = false;
-    if (ec || size == 0) {
-        error = path + " is empty";
-    } else if (size > kMaxArchiveBytes) {
-        error = path + " is implausibly large for this reader";
-    } else {
-        try {
-            buffer.resize(static_cast<size_t>(size));
-            ok = std::fread(buffer.data(), 1, buffer.size(), f) == buffer.size();
-        } catch (const std::bad_alloc&) {
-            ok = false;
-        }
-        if (!ok) {
-            buffer.clear();
+    ReadFailure failure = ReadFailure::None;
+    if (readWholeFile(path, buffer, kMaxArchiveBytes, &failure) && !buffer.empty()) return true;
+    switch (failure) {
+        case ReadFailure::Open:
+            error = "could not open " + path;
+            break;
+        case ReadFailure::TooLarge:
+            error = path + " is implausibly large for this reader";
+            break;
+        case ReadFailure::Read:
             error = "could not read " + path;
-        }
+            break;
+        case ReadFailure::None:
+            error = path + " is empty";
+            break;
     }
-    std::fclose(f);
-    return ok;
+    return false;
 }
 
 bool readCentralDirectory(const std::vector<uint8_t>& buffer, std::vector<ZipEntry>& entries, std::string& error) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "launcher/install/ascii.h"
 #include "launcher/install/utf8_path.h"
 #include "launcher/update/update_settings.h"
 #include "runtime/file_io.h"
@@ -21,8 +22,7 @@ std::string toGenericUtf8(const fs::path& p) {
 bool endsWithOld(const std::string& s) {
     if (s.size() < 4) return false;
     std::string tail = s.substr(s.size() - 4);
-    for (char& c : tail)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (char& c : tail) c = asciiLower(c);
     return tail == ".old";
 }
 

@@ -1,15 +1,10 @@
 #include "launcher/update/release_scan.h"
 
+#include "launcher/install/ascii.h"
+
 namespace tn {
 
 namespace {
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 // Code points up to 0xFFFF (surrogates are not paired) in one to three bytes.
 void appendUtf8(std::string& out, unsigned cp) {
@@ -86,7 +81,7 @@ bool readJsonString(const std::string& body, const std::string& key, size_t star
                 unsigned cp = 0;
                 size_t j = i + 2;
                 for (int n = 0; n < 4; ++n, ++j) {
-                    int h = hexValue(body[j]);
+                    int h = hexDigitValue(body[j]);
                     if (h < 0) break;
                     cp = cp * 16 + static_cast<unsigned>(h);
                 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "launcher/install/ascii.h"
 #include "launcher/update/release_key_value.h"
 #include "runtime/file_io.h"
 
@@ -10,15 +11,9 @@ namespace tn {
 bool decodeHex(const std::string& text, std::vector<uint8_t>& bytes) {
     bytes.clear();
     if (text.size() % 2 != 0) return false;
-    auto nibble = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
-    };
     for (size_t i = 0; i < text.size(); i += 2) {
-        int hi = nibble(text[i]);
-        int lo = nibble(text[i + 1]);
+        int hi = hexDigitValue(text[i]);
+        int lo = hexDigitValue(text[i + 1]);
         if (hi < 0 || lo < 0) {
             bytes.clear();
             return false;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "launcher/install/ascii.h"
 #include "launcher/install/utf8_path.h"
 #include "launcher/update/file_moves.h"
 #include "launcher/update/install_list.h"
@@ -25,8 +26,6 @@ void removeTree(const fs::path& folder) {
     std::error_code ec;
     fs::remove_all(folder, ec);
 }
-
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool startsWithHttps(const std::string& url) {
     const char* scheme = "https://";

@@ -9,7 +9,7 @@
 #include "game/constants.h"
 #include "game/game.h"
 #include "game_fixture.h"
-#include "host/game_factory.h"
+#include "game/game_factory.h"
 #include "host/program.h"
 #include "runtime/file_io.h"
 #include "runtime/folders.h"

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "game/constants.h"
+#include "game/host_display.h"
 #include "game/host_hooks.h"
 #include "game_fixture.h"
-#include "host/game_factory.h"
+#include "game/game_factory.h"
 #include "host/program.h"
+#include "support/recording_display.h"
 #include "support/temp_dir.h"
 
 namespace tn {
@@ -86,6 +88,43 @@ TEST(GameHostHooks, LevelJumpSetsTheLevelAndChallengeThenStartsIt) {
     ASSERT_TRUE(hooks.snapshotEnemy(2, previous, current, drawn));
     EXPECT_EQ(previous.x, 77);
     EXPECT_FALSE(hooks.snapshotEnemy(96, previous, current, drawn));
+}
+
+TEST(GameHostHooks, TheGameSaysWhereItIs) {
+    test::GameFolders folders;
+    Game game(nullptr);
+    GameHostHooks hooks(game);
+    struct Case {
+        int32_t state;
+        bool inLevel, atFrontEnd;
+    } cases[] = {{0, true, false},   {16, true, false},   {17, true, false},  {24, true, false},
+                 {1, false, false},  {4, false, false},   {15, false, false}, {18, false, false},
+                 {99, false, false}, {104, false, false}, {105, false, true}};
+    for (const Case& c : cases) {
+        game.gameState = c.state;
+        EXPECT_EQ(hooks.inLevel(), c.inLevel) << c.state;
+        EXPECT_EQ(hooks.atFrontEnd(), c.atFrontEnd) << c.state;
+    }
+}
+
+TEST(GameHostHooks, TheOptionsScreensReachTheDisplayTheHostHandedOver) {
+    test::GameFolders folders;
+    Game game(nullptr);
+    GameHostHooks hooks(game);
+    // Before the host's: changes go nowhere, labels are empty (never "null").
+    displayOptions().changeDisplayOption(0, 1);
+    EXPECT_EQ(displayOptions().displayOptionLabel(1).text(), u"");
+
+    test::RecordingDisplay display;
+    hooks.setDisplayOptions(&display);
+    displayOptions().changeDisplayOption(2, -1);
+    EXPECT_EQ(displayOptions().displayOptionLabel(3).text(), u"option 3");
+    EXPECT_EQ(display.changes, (std::vector<test::RecordingDisplay::Change>{{2, -1}}));
+
+    hooks.setDisplayOptions(nullptr);
+    displayOptions().changeDisplayOption(1, 1);
+    EXPECT_EQ(display.changes.size(), 1u);
+    EXPECT_EQ(displayOptions().displayOptionLabel(3).text(), u"");
 }
 
 }  // namespace

@@ -5,22 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "stand_in_game.h"
+
 namespace tn {
 namespace {
 
 // Records what reaches the game as "+code" / "-code".
-struct Recorder {
+struct Recorder : KeySink {
     bool menu = false;
     std::vector<std::string> events;
     InputRouter router;
 
-    Recorder() {
-        router.setCallbacks(
-            this,
-            [](void* c, int32_t code) { static_cast<Recorder*>(c)->events.push_back("+" + std::to_string(code)); },
-            [](void* c, int32_t code) { static_cast<Recorder*>(c)->events.push_back("-" + std::to_string(code)); },
-            [](void* c) { return static_cast<Recorder*>(c)->menu; });
-    }
+    Recorder() { router.setSink(this); }
+    void keyPressed(int32_t code) override { events.push_back("+" + std::to_string(code)); }
+    void keyReleased(int32_t code) override { events.push_back("-" + std::to_string(code)); }
+    bool menuMapping() override { return menu; }
     std::vector<std::string> take() { return std::exchange(events, {}); }
     void key(int32_t code, bool down, bool repeat = false) { router.translateKey(code, down, repeat); }
 };
@@ -210,14 +209,38 @@ TEST(InputRouting, PadAndKeyboardShareCodesAndDisconnectReleases) {
     EXPECT_EQ(r.take(), (Events{"+-1"}));
 }
 
-TEST(InputRouting, WithoutAMappingCallbackTheMenuMappingApplies) {
-    std::vector<int32_t> pressed;
+TEST(InputRouting, ASinkThatDoesNotChooseGetsTheMenuMapping) {
+    struct Presses : KeySink {
+        std::vector<int32_t> pressed;
+        void keyPressed(int32_t code) override { pressed.push_back(code); }
+        void keyReleased(int32_t) override {}
+    } sink;
     InputRouter router;
-    router.setCallbacks(
-        &pressed, [](void* c, int32_t code) { static_cast<std::vector<int32_t>*>(c)->push_back(code); }, nullptr,
-        nullptr);
+    router.setSink(&sink);
     router.translateKey(vk::Space, true, false);
-    EXPECT_EQ(pressed, (std::vector<int32_t>{-5}));
+    EXPECT_EQ(sink.pressed, (std::vector<int32_t>{-5}));
+}
+
+TEST(InputRouting, TheGameSinkFeedsTheKeyLatchesWithTheMappingOfWhereTheGameIs) {
+    test::GameFixture fixture;  // -1 is key bit 1, -5 bit 8
+    test::StandInGame game;
+    GameKeySink sink(game);
+    InputRouter router;
+    router.setSink(&sink);
+    struct Case {
+        int32_t state;
+        bool message;
+        int32_t bit;
+    } cases[] = {{0, false, 1 << 1}, {24, false, 1 << 1}, {0, true, test::kSelectBit}, {105, false, test::kSelectBit}};
+    for (const Case& c : cases) {
+        game.state = c.state;
+        game.message = c.message;
+        game.pendingPressed = game.pendingReleased = game.pendingHeld = 0;
+        router.translateKey(vk::Space, true, false);
+        EXPECT_EQ(game.pendingPressed, c.bit) << c.state << " " << c.message;
+        router.translateKey(vk::Space, false, false);
+        EXPECT_EQ(game.pendingReleased, c.bit) << c.state << " " << c.message;
+    }
 }
 
 }  // namespace

@@ -76,12 +76,9 @@ struct MainLoop : ::testing::Test {
     Graphics fb;
     FakePlatform platform;
     MainLoopOptions options;
-    DisplaySettings previousSettings = displaySettings;
+    DisplaySettings settings;
 
-    void SetUp() override { displaySettings = DisplaySettings{}; }
-    void TearDown() override { displaySettings = previousSettings; }
-
-    int run() { return runMainLoop(platform, game, fb, options); }
+    int run() { return runMainLoop(platform, game, fb, settings, options); }
     int ticksRun() const { return static_cast<int>(game.ticks.size()); }
 };
 
@@ -104,7 +101,7 @@ TEST_F(MainLoop, OriginalFramesFollowTheTicks) {
 
 TEST_F(MainLoop, CappedFramesInALevelInterpolate) {
     game.state = 16;
-    displaySettings.fpsSetting = 60;
+    settings.fpsSetting = 60;
     platform.quitAt(2000.0);
     run();
     EXPECT_NEAR(static_cast<int>(platform.presents.size()), 60, 2);
@@ -120,7 +117,7 @@ TEST_F(MainLoop, CappedFramesInALevelInterpolate) {
 
 TEST_F(MainLoop, CappedFramesOnAMenuFollowTheTicks) {
     game.state = 105;
-    displaySettings.fpsSetting = 60;
+    settings.fpsSetting = 60;
     platform.quitAt(2000.0);
     run();
     EXPECT_FALSE(game.smoothFrames);
@@ -129,7 +126,7 @@ TEST_F(MainLoop, CappedFramesOnAMenuFollowTheTicks) {
 
 TEST_F(MainLoop, UnlimitedYieldsOncePerFrame) {
     game.state = 0;
-    displaySettings.fpsSetting = -1;
+    settings.fpsSetting = -1;
     platform.quitAt(1100.0);
     run();
     EXPECT_GT(platform.presents.size(), 1000u);
@@ -182,7 +179,7 @@ TEST_F(MainLoop, FocusLossPausesAndRegainingItResumesAtOnce) {
 TEST_F(MainLoop, ClosingWithStatsWritesOnePerfLine) {
     options.stats = true;
     options.perfLogPath = fixture.dir.file("perf.log");
-    displaySettings.fpsSetting = 90;
+    settings.fpsSetting = 90;
     platform.quitAt(3000.0);
     EXPECT_EQ(run(), 0);
     std::string text = test::readBytes(options.perfLogPath);
@@ -211,6 +208,22 @@ TEST_F(MainLoop, AGameInitiatedQuitPausesAndWritesNoPerfLog) {
     EXPECT_FALSE(pathExists(options.perfLogPath));
 }
 
+TEST_F(MainLoop, OnlyAClosedWindowTellsTheGameTheProgramCloses) {
+    game.onUpdate = [&](test::StandInGame& g) { EXPECT_EQ(g.closings, 0); };
+    platform.quitAt(1500.0);
+    run();
+    EXPECT_EQ(game.closings, 1);
+
+    test::StandInGame quitting;
+    quitting.onUpdate = [](test::StandInGame& g) {
+        if (g.ticks.size() == 3) g.onEvent(3);
+    };
+    FakePlatform p2;
+    p2.quitAt(1e9);
+    runMainLoop(p2, quitting, fb, settings, options);
+    EXPECT_EQ(quitting.closings, 0);
+}
+
 TEST_F(MainLoop, LevelJumpOnceAtTheFrontEnd) {
     options.startLevel = 3;
     options.startRoom = 2;
@@ -231,7 +244,7 @@ TEST_F(MainLoop, LevelJumpOnceAtTheFrontEnd) {
     FakePlatform p2;
     p2.quitAt(1300.0);
     MainLoopOptions off;  // -1: no jump
-    runMainLoop(p2, other, fb, off);
+    runMainLoop(p2, other, fb, settings, off);
     EXPECT_TRUE(other.jumps.empty());
 }
 
@@ -239,7 +252,7 @@ TEST_F(MainLoop, FramebufferFollowsTheWindowShape) {
     platform.clientWidth = 960;
     platform.clientHeight = 640;
     platform.at(1100.0, [&] {
-        displaySettings.aspectMode = 0;
+        settings.aspectMode = 0;
         return true;
     });
     std::vector<int32_t> widths;
@@ -259,10 +272,10 @@ TEST_F(MainLoop, LogicRateFromTheOptionOrTheSettingsClamped) {
         test::StandInGame g;
         FakePlatform p;
         p.quitAt(1001.0);
-        displaySettings.logicHz = c.setting;
+        settings.logicHz = c.setting;
         MainLoopOptions o;
         o.logicHz = c.option;
-        runMainLoop(p, g, fb, o);
+        runMainLoop(p, g, fb, settings, o);
         EXPECT_EQ(g.logicHz, c.expected) << c.option << " " << c.setting;
     }
 }

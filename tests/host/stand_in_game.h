@@ -41,13 +41,17 @@ public:
 
     // GameHooks
     Engine& engine() override { return *this; }
-    int32_t gameState() override { return state; }
+    // The game's own state numbers, so that scripts read like the game.
+    bool inLevel() override { return state == 0 || state == 16 || state == 17 || state == 24; }
+    bool atFrontEnd() override { return state == 105; }
     bool messageOpen() override { return message; }
     void setScreenWidth(int32_t width) override { screenWidth = width; }
     void jumpToLevel(int32_t level, int32_t room) override {
         jumps.push_back({level, room, static_cast<int32_t>(ticks.size())});
         levelNow = level;
     }
+    void setDisplayOptions(DisplayOptions* options) override { displayOptions = options; }
+    void programClosing() override { ++closings; }
     bool enemiesExist() override { return haveEnemies; }
     bool enemyAt(int32_t slot, EnemyView& out) override {
         if (!slotUsed[slot]) return false;
@@ -76,6 +80,8 @@ public:
     std::vector<int32_t> alphas;
     std::vector<int32_t> events;
     int32_t paints = 0;
+    DisplayOptions* displayOptions = nullptr;
+    int32_t closings = 0;
     std::function<void(StandInGame&)> onUpdate;
     std::function<void(StandInGame&, Graphics&)> onPaint;
 

@@ -5,7 +5,7 @@
 #include "runtime/engine.h"
 #include "runtime/folders.h"
 #include "runtime/graphics.h"
-#include "support/png_writer.h"
+#include "tools/png_writer/png_writer.h"
 #include "support/sprite_data_writer.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
@@ -38,7 +38,7 @@ std::vector<uint8_t> glyphSheet() {
     for (int y = 0; y < 5; ++y) {
         for (int x = 0; x < 12; ++x) px[y * 12 + x] = 0xFF000000u | (0x10u * (x / 3 + 1)) << 16 | uint32_t(y);
     }
-    return test::pngRgba(12, 5, px);
+    return tools::encodePngRgba(12, 5, px);
 }
 
 struct EngineDrawingTest : ::testing::Test {
@@ -48,8 +48,8 @@ struct EngineDrawingTest : ::testing::Test {
     void SetUp() override {
         tools::PackWriter p1, p2, p3;
         std::vector<std::vector<uint8_t>> e(66, std::vector<uint8_t>{0});
-        e[kRgba] = test::pngRgba(2, 1, kRgbaPixels);
-        e[kPaletted] = test::pngPaletted(4, 1, {0, 1, 2, 3}, {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4});
+        e[kRgba] = tools::encodePngRgba(2, 1, kRgbaPixels);
+        e[kPaletted] = tools::encodePngIndexed(4, 1, {0, 1, 2, 3}, {0xFF010101, 0xFF020202, 0xFF030303, 0xFF040404});
         e[kPalette] = {0xFF, 0, 0, 0, 0xFF, 0};
         e[kSeven] = std::vector<uint8_t>(7, 0x89);
         e[kTable] = test::spriteTableEntry(kPaletted, {{0, 0, 0, 0, 2, 1, 0, 0, 0, 0}, {1, 2, 2, 0, 2, 1, 5, 6, 7, 8}});
@@ -68,7 +68,7 @@ struct EngineDrawingTest : ::testing::Test {
         e[kSame] = e[kRgba];
         for (auto& bytes : e) p1.add(bytes);
         for (int i = 0; i < 7; ++i) p2.add({0});
-        p2.set(5, test::pngRgba(1, 1, {0xFFABCDEF}));
+        p2.set(5, tools::encodePngRgba(1, 1, {0xFFABCDEF}));
         p2.set(6, test::spriteTableEntry(5, {{0, 0, 0, 0, 1, 1, 0, 0, 0, 0}}));
         p3.add({0});
         ASSERT_TRUE(p1.write(dir.file("RP1")));

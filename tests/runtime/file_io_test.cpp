@@ -21,12 +21,20 @@ TEST(FileIo, AtomicWriteReplacesAndReads) {
 TEST(FileIo, ReadRefusesFoldersAndOversizedFiles) {
     test::TempDir dir;
     std::vector<uint8_t> got;
-    EXPECT_FALSE(readWholeFile(dir.path(), got));
+    ReadFailure failure = ReadFailure::None;
+    EXPECT_FALSE(readWholeFile(dir.path(), got, size_t(1) << 30, &failure));
+    EXPECT_NE(failure, ReadFailure::None);
+    EXPECT_FALSE(readWholeFile(dir.file("missing"), got, 100, &failure));
+    EXPECT_EQ(failure, ReadFailure::Open);
     std::string p = dir.file("big.bin");
     test::writeBytes(p, std::string(100, 'x'));
-    EXPECT_FALSE(readWholeFile(p, got, 99));
+    got = {1, 2};
+    EXPECT_FALSE(readWholeFile(p, got, 99, &failure));
+    EXPECT_EQ(failure, ReadFailure::TooLarge);
     EXPECT_TRUE(got.empty());
-    EXPECT_TRUE(readWholeFile(p, got, 100));
+    EXPECT_TRUE(readWholeFile(p, got, 100, &failure));
+    EXPECT_EQ(failure, ReadFailure::None);
+    EXPECT_EQ(got.size(), 100u);
 }
 
 TEST(FileIo, FailedWriteKeepsOldFile) {

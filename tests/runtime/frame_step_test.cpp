@@ -199,20 +199,25 @@ TEST_F(FrameStep, VariableRateMeasuresTheFrame) {
 }
 
 TEST_F(FrameStep, TheSoundManagerIsPumpedAfterEveryTick) {
-    static int pumps;
-    pumps = 0;
-    auto previous = tickSoundPump;
-    tickSoundPump = [](SoundManager&) { ++pumps; };
+    struct CountingPump : AfterTick {
+        RecordingGame* game = nullptr;
+        int pumps = 0;
+        int updatesAtLastPump = 0;
+        void afterTick() override {
+            ++pumps;
+            updatesAtLastPump = game->updates;
+        }
+    } pump;
     RecordingGame e;
+    pump.game = &e;
     e.fixedRate = true;
     e.runFrame(0.0, g);  // no manager registered yet
-    alignas(8) static char stand[8];
-    e.tickSoundManager = reinterpret_cast<SoundManager*>(stand);
+    e.tickSoundManager = &pump;
     e.runFrame(40.0, g);
     e.runFrame(41.0, g);  // no tick, no pump
     e.runFrame(80.0, g);
-    tickSoundPump = previous;
-    EXPECT_EQ(pumps, 2);
+    EXPECT_EQ(pump.pumps, 2);
+    EXPECT_EQ(pump.updatesAtLastPump, e.updates);  // after the tick's update
 }
 
 TEST_F(FrameStep, AQuitInTheTickSkipsThePaint) {

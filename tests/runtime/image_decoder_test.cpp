@@ -5,15 +5,15 @@
 
 #include "runtime/image_decoder.h"
 #include "runtime/png_palette.h"
-#include "support/png_writer.h"
+#include "tools/png_writer/png_writer.h"
 
 namespace tn {
 namespace {
 
-using test::pngChunk;
-using test::pngPaletted;
-using test::pngRgba;
-using test::pngSignature;
+using tools::encodePngIndexed;
+using tools::encodePngRgba;
+using tools::pngChunk;
+using tools::pngSignature;
 
 Arr<int8_t> bytesOf(std::initializer_list<int> values) {
     Arr<int8_t> a(static_cast<int32_t>(values.size()));
@@ -40,13 +40,13 @@ TEST(PaletteHash, IsFnv1aOverUnsignedBytes) {
 
 // Four palette colours, pixels 0 1 2 3 in one row.
 std::vector<uint8_t> fourColours() {
-    return pngPaletted(4, 1, {0, 1, 2, 3}, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120});
+    return encodePngIndexed(4, 1, {0, 1, 2, 3}, {0xFF0A141E, 0xFF28323C, 0xFF46505A, 0xFF646E78});
 }
 
 TEST(DecodeImage, ConvertsRgbaToArgb) {
     const std::vector<uint32_t> pixels = {0xFF102030, 0x80FF0000, 0x00FFFFFF, 0xFF000001, 0x7F00FF00, 0xFFFFFFFF};
     Image img;
-    ASSERT_TRUE(decode(pngRgba(3, 2, pixels), Arr<int8_t>(), img));
+    ASSERT_TRUE(decode(encodePngRgba(3, 2, pixels), Arr<int8_t>(), img));
     EXPECT_EQ(img.width, 3);
     EXPECT_EQ(img.height, 2);
     EXPECT_EQ(img.pixels, pixels);
@@ -60,7 +60,7 @@ TEST(DecodeImage, ShortPaletteReplacesOnlyTheFirstColours) {
 
 TEST(DecodeImage, PaletteKeepsTransparency) {
     Image img;
-    const auto png = pngPaletted(2, 1, {0, 1}, {1, 2, 3, 4, 5, 6}, {0, 255});
+    const auto png = encodePngIndexed(2, 1, {0, 1}, {0x00010203, 0xFF040506});
     ASSERT_TRUE(decode(png, bytesOf({9, 9, 9, 7, 7, 7}), img));
     EXPECT_EQ(img.pixels, (std::vector<uint32_t>{0x00090909, 0xFF070707}));
 }
@@ -68,7 +68,7 @@ TEST(DecodeImage, PaletteKeepsTransparency) {
 TEST(DecodeImage, NoPaletteChunkDecodesUnchanged) {
     const std::vector<uint32_t> pixels = {0xFF123456, 0xFF654321};
     Image img;
-    ASSERT_TRUE(decode(pngRgba(2, 1, pixels), bytesOf({1, 2, 3, 4, 5, 6}), img));
+    ASSERT_TRUE(decode(encodePngRgba(2, 1, pixels), bytesOf({1, 2, 3, 4, 5, 6}), img));
     EXPECT_EQ(img.pixels, pixels);
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "support/png_writer.h"
+#include "tools/png_writer/png_writer.h"
 #include "support/sprite_data_writer.h"
 #include "tools/pack_writer/pack_writer.h"
 
@@ -38,7 +38,7 @@ bool FixturePacks::write(const std::string& folder) const {
 namespace {
 
 std::vector<uint8_t> solidPng(int32_t w, int32_t h, uint32_t argb) {
-    return pngRgba(w, h, std::vector<uint32_t>(static_cast<size_t>(w) * static_cast<size_t>(h), argb));
+    return tools::encodePngRgba(w, h, std::vector<uint32_t>(static_cast<size_t>(w) * static_cast<size_t>(h), argb));
 }
 
 // A sprite table of n sprites on image 1063; sprite i is (10 + i) wide and
@@ -136,7 +136,7 @@ FixturePacks standardPacks(const FixtureOptions& options) {
     p.set(1040, fontTable());
     p.set(1062, solidPng(114, 76, 0xFF404040));
     p.set(1063, solidPng(64, 64, 0xFF00FF00));
-    p.set(1064, pngPaletted(64, 8, std::vector<uint8_t>(64 * 8, 1), {0, 0, 0, 255, 255, 255}, {0, 255}));
+    p.set(1064, tools::encodePngIndexed(64, 8, std::vector<uint8_t>(64 * 8, 1), {0x00000000, 0xFFFFFFFF}));
     p.set(1067, solidPng(100, 50, fixture::firstPictureColour));
     p.set(1082, solidPng(40, 30, 0xFF101010));
     p.set(1084, solidPng(120, 60, 0xFF303030));

@@ -15,13 +15,8 @@ void put32(std::vector<uint8_t>& out, uint32_t v) {
 }
 
 void chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
-    put32(out, static_cast<uint32_t>(data.size()));
-    size_t start = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    uLong crc = crc32(0L, Z_NULL, 0);
-    crc = crc32(crc, out.data() + start, static_cast<uInt>(out.size() - start));
-    put32(out, static_cast<uint32_t>(crc));
+    std::vector<uint8_t> c = pngChunk(type, data);
+    out.insert(out.end(), c.begin(), c.end());
 }
 
 std::vector<uint8_t> zlibCompress(const std::vector<uint8_t>& raw) {
@@ -83,7 +78,7 @@ std::vector<uint8_t> filterRows(int height, size_t stride, int bpp, const std::v
 
 std::vector<uint8_t> header(int width, int height, uint8_t colourType) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("png: empty image");
-    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> out = pngSignature();
     std::vector<uint8_t> ihdr;
     put32(ihdr, static_cast<uint32_t>(width));
     put32(ihdr, static_cast<uint32_t>(height));
@@ -93,6 +88,20 @@ std::vector<uint8_t> header(int width, int height, uint8_t colourType) {
 }
 
 }  // namespace
+
+std::vector<uint8_t> pngSignature() { return {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}; }
+
+std::vector<uint8_t> pngChunk(const std::string& type, const std::vector<uint8_t>& data) {
+    if (type.size() != 4) throw std::invalid_argument("png: a chunk type has 4 characters");
+    std::vector<uint8_t> out;
+    put32(out, static_cast<uint32_t>(data.size()));
+    out.insert(out.end(), type.begin(), type.end());
+    out.insert(out.end(), data.begin(), data.end());
+    uLong crc = crc32(0L, Z_NULL, 0);
+    crc = crc32(crc, out.data() + 4, static_cast<uInt>(out.size() - 4));
+    put32(out, static_cast<uint32_t>(crc));
+    return out;
+}
 
 std::vector<uint8_t> encodePngRgba(int width, int height, const std::vector<uint32_t>& pixels) {
     if (pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height))

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace tn::tools {
@@ -15,5 +16,11 @@ std::vector<uint8_t> encodePngRgba(int width, int height, const std::vector<uint
 // 256); alpha below 255 goes into tRNS, which is left out when all are opaque.
 std::vector<uint8_t> encodePngIndexed(int width, int height, const std::vector<uint8_t>& indices,
                                       const std::vector<uint32_t>& palette);
+
+// The pieces, for files built by hand (damaged ones in tests): the 8-byte
+// signature, and one chunk (big-endian length, the 4-character type, the
+// data and its CRC).
+std::vector<uint8_t> pngSignature();
+std::vector<uint8_t> pngChunk(const std::string& type, const std::vector<uint8_t>& data);
 
 }  // namespace tn::tools

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/display_control.h"
 #include "host/display_settings.h"
 #include "host/game_hooks.h"
 #include "host/main_loop.h"
@@ -28,7 +29,7 @@ public:
     IdleLevel() : Engine(nullptr), EngineOnlyHooks(static_cast<Engine&>(*this)) {}
     void update() override {}
     void paint(Graphics&) override {}
-    int32_t gameState() override { return 0; }
+    bool inLevel() override { return true; }
 };
 
 // The real platform, ending the loop after a fixed time, optionally without
@@ -85,7 +86,10 @@ int main() {
     setSavesFolder("bench-saves");
     IdleLevel game;
     Graphics fb;
-    Win32GameWindow* window = createGameWindow(true, fb, game);  // full screen: the monitor's 1920x1080
+    DisplaySettings settings;
+    DisplayControl display(settings);
+    // Full screen: the monitor's 1920x1080.
+    Win32GameWindow* window = createGameWindow(display, settings, true, fb, game);
     if (!window) {
         std::printf("no window\n");
         return 1;
@@ -103,12 +107,12 @@ int main() {
     for (int32_t width : {240, 853}) {
         fb.resize(width);
         fillPattern(fb);
-        for (int i = 0; i < 20; ++i) presentFrame(window->hwnd, fb);  // warm-up
+        for (int i = 0; i < 20; ++i) presentFrame(window->hwnd, fb, settings);  // warm-up
         std::vector<double> times;
         for (int i = 0; i < 400; ++i) {
             double t0 = nowMs();
             pump();
-            presentFrame(window->hwnd, fb);
+            presentFrame(window->hwnd, fb, settings);
             GdiFlush();
             times.push_back(nowMs() - t0);
         }
@@ -119,13 +123,13 @@ int main() {
                     sum / times.size(), times[times.size() / 2], times[times.size() * 95 / 100]);
     }
 
-    displaySettings.fpsSetting = -1;  // Unlimited
-    displaySettings.aspectMode = 0;   // a 240-wide framebuffer
+    settings.fpsSetting = -1;  // Unlimited
+    settings.aspectMode = 0;   // a 240-wide framebuffer
     double fps[2];
     for (int present = 1; present >= 0; --present) {
         IdleLevel level;
         TimedPlatform platform(*window, level, 3.0, present != 0);
-        runMainLoop(platform, level, fb, MainLoopOptions{});
+        runMainLoop(platform, level, fb, settings, MainLoopOptions{});
         fps[present] = platform.frames / 3.0;
         std::printf("main loop, Unlimited, %s: %.0f frames per second\n", present ? "presenting" : "no presentation",
                     fps[present]);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "host/display_options.h"
 #include "host/native/message_box_native.h"
 #include "runtime/file_io.h"
 #include "runtime/folders.h"
@@ -54,7 +55,7 @@ struct ProgramRun : ::testing::Test {
     }
 
     // The real file system, with LOCALAPPDATA pointing into the test folder.
-    int run(std::vector<std::string> args) {
+    int run(std::vector<std::string> args, const GameHooksFactory& hooks = {}) {
         args.insert(args.begin(), exe);
         StartupEnvironment env = systemEnvironment();
         env.getEnvironment = [this](const char* name, std::string& value) {
@@ -68,7 +69,7 @@ struct ProgramRun : ::testing::Test {
                 ++gamesMade;
                 return std::make_unique<IdleApp>();
             },
-            env);
+            env, hooks);
     }
 };
 
@@ -135,6 +136,36 @@ TEST_F(ProgramRun, SoundTestShowsItsReportInsteadOfTheGame) {
                             local + "\\tbx-tn-port\\audio.log");
     EXPECT_NE(test::readBytes(local + "/tbx-tn-port/audio.log").find("sound test: data folder '" + dir.file("data")),
               std::string::npos);
+}
+
+TEST_F(ProgramRun, TheGameHasTheDisplayOptionsForTheRunOnly) {
+    // What the game saw of the display: each handover and a label read then.
+    struct Seen {
+        bool set;
+        std::u16string label;
+    };
+    std::vector<Seen> seen;
+    struct WatchingHooks : EngineOnlyHooks {
+        std::vector<Seen>& seen;
+        WatchingHooks(Engine& e, std::vector<Seen>& s) : EngineOnlyHooks(e), seen(s) {}
+        void setDisplayOptions(DisplayOptions* options) override {
+            if (!options) {
+                seen.push_back({false, u""});
+                return;
+            }
+            options->changeDisplayOption(2, 1);  // the dump run has no window: nothing changes
+            seen.push_back({true, options->displayOptionLabel(2).text()});
+        }
+    };
+    writePacks(dir.file("bin"));
+    EXPECT_EQ(run({"--dump", dir.file("out.bmp"), "--frames", "1", "--saves", dir.file("s")},
+                  [&](Engine& e) { return std::make_unique<WatchingHooks>(e, seen); }),
+              0);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(seen[0].set);
+    EXPECT_EQ(seen[0].label, u"Speed: 25 Hz");
+    EXPECT_FALSE(seen[1].set);
+    EXPECT_FALSE(pathExists(local + "/tbx-tn-port/display.cfg"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "runtime/win32/text_win32.h"
 #include "support/temp_dir.h"
+#include "support/win32/process_win32.h"
 
 namespace tn {
 namespace {
@@ -20,17 +21,7 @@ DWORD runIn(const std::string& folder, const std::vector<std::wstring>& args) {
     std::wstring program = widen(exe);
     std::wstring cmd = L"\"" + program + L"\"";
     for (const std::wstring& a : args) cmd += L" " + a;
-    STARTUPINFOW si{};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi{};
-    std::wstring dir = widen(folder);
-    if (!CreateProcessW(program.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(), &si, &pi))
-        return static_cast<DWORD>(-1);
-    DWORD code = static_cast<DWORD>(-1);
-    if (WaitForSingleObject(pi.hProcess, 60000) == WAIT_OBJECT_0) GetExitCodeProcess(pi.hProcess, &code);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    return code;
+    return test::runAndWait(program, cmd, widen(folder));
 }
 
 std::vector<std::string> lines(const std::string& text) {

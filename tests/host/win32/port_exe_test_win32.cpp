@@ -15,6 +15,7 @@
 #include "support/game_packs.h"
 #include "support/sound_packs.h"
 #include "support/temp_dir.h"
+#include "support/win32/process_win32.h"
 
 namespace tn {
 namespace {
@@ -38,16 +39,7 @@ std::string portExe() {
 DWORD runPort(const std::wstring& exe, const std::vector<std::string>& args) {
     std::wstring cmd = L"\"" + exe + L"\"";
     for (const std::string& a : args) cmd += L" \"" + widen(a) + L"\"";
-    STARTUPINFOW si{};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi{};
-    if (!CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
-        return static_cast<DWORD>(-1);
-    DWORD code = static_cast<DWORD>(-1);
-    if (WaitForSingleObject(pi.hProcess, 60000) == WAIT_OBJECT_0) GetExitCodeProcess(pi.hProcess, &code);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    return code;
+    return test::runAndWait(exe, cmd);
 }
 
 // Packs the game loads completely.

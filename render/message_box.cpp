@@ -1,4 +1,4 @@
-// Menu widgets and the message box painters.
+// The message box: its frame with the portrait, and the text of a page.
 #include "game/game.h"
 
 namespace tn {

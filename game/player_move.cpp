@@ -1,5 +1,5 @@
-// Player control and movement: the in-level keys, the player step, and the
-// ground under the player.
+// Player movement: the in-level keys, the player step, and the ground under
+// the player.
 #include "game/constants.h"
 #include "game/game.h"
 

@@ -18,9 +18,8 @@ struct PaintState {
     String ammoText;
     String boltsText;
     int32_t lastArenaShown = 0;
-    String arenaText;                 // the challenge bar's counter and its label
-    bool grappleCoolingDown = false;  // set by the player code; shows the grapple icon
-    int32_t lineHeight = 0;           // font height of the game's font
+    String arenaText;        // the challenge bar's counter and its label
+    int32_t lineHeight = 0;  // font height of the game's font
 };
 
 }  // namespace tn
