@@ -38,6 +38,9 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t ma
 // Writes bytes to a temporary file beside path, then replaces path with it.
 // On any failure the old file stays untouched and the temporary is removed.
 bool writeFileAtomically(const std::string& path, const void* data, size_t size);
+// The temporary file writeFileAtomically uses for path: left behind only
+// when the process was killed between writing it and replacing path.
+std::string temporaryFileFor(const std::string& path);
 
 // Value of an environment variable as UTF-8; false when unset.
 bool getEnvironment(const char* name, std::string& value);
