@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Runs every test: the layout check, the native build with ASan/UBSan, the
-# libFuzzer harnesses for a few seconds each, and the Windows build under Wine.
+# Runs every test: the layout check, the native build with ASan/UBSan (with
+# the replays and 50 kill-during-save trials) and a minute of soak on it, the
+# libFuzzer harnesses for a few seconds each, and the Windows build under Wine
+# (its replays also on the native build: both must write the same frames).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -17,6 +19,9 @@ cmake -S . -B "$build/native" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTN_SANITIZE=ON
 cmake --build "$build/native" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$build/native" -j "$jobs" --output-on-failure -LE fuzz
+
+echo "== soak (60 s of random input over every level, native build)"
+TN_SOAK_NO_BUILD=1 TN_BUILD_DIR="$build" bash scripts/soak.sh 60 5
 
 echo "== fuzz harnesses"
 CC=clang CXX=clang++ cmake -S . -B "$build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTN_FUZZ=ON >/dev/null
