@@ -18,4 +18,12 @@ void Game::shotsHitEnemy(int32_t slot) {
     (void)slot;  // Shots against enemies come with the enemies.
 }
 
+void Game::spawnEnemy(int32_t c, int32_t r, int32_t variant, int32_t spawnIndex) {
+    // Built with enemies.
+    (void)c;
+    (void)r;
+    (void)variant;
+    (void)spawnIndex;
+}
+
 }  // namespace tn

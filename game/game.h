@@ -116,23 +116,77 @@ public:
     // ---- Galaxy map and vendor (game/map_vendor.cpp) -------------------------
 
     // ---- Player movement (game/player_move.cpp) ------------------------------
+    void setAction(int32_t n);  // playerAction and the player's animation
+    // upPressed, downPressed, leftHeld, rightHeld, fireHeld from this step's key latches.
+    void latchDirectionFlags();
     void inLevelKeys(int32_t key);
+    void downKeyInLevel(bool wrenchOwned);
+    void runningJump();
+    void startSlam();
     void playerStep(bool menuMode);
-    void endShootingAction();
+    bool moveAndFall();  // false when a message trigger ended the step
+    void horizontalControl();
+    void moveSideways(bool toRight);
+    void jumpRequest();
+    bool crateBlocks(int32_t px, int32_t py);
+    void horizontalMotion();
+    void verticalMotion(int32_t ground);
+    void stomp();
+    void land(int32_t ground);
+    void animatePlayer();
     int32_t groundBelow(int32_t mode);
+    bool enemyContact(int32_t slot);  // slot -1: any enemy
 
     // ---- Grapple, zipline, ledge hop (game/player_grapple.cpp) ---------------
+    bool wallHop();
+    void grappleScan();
+    void startGrapple(int32_t c, int32_t r, int32_t code);
+    void grappleStep();
+    void swingStep();
+    void catchZipline();
+    void ziplineRide();
 
     // ---- Player actions: wrench, shooting, hurt, death, respawn (game/player_actions.cpp)
+    bool wrenchReach();
+    void fireKeys(bool wrenchOwned);
+    bool roomChecks();  // false when a message trigger ended the step
+    void hazardHit();
+    void fireTrigger(int32_t n, int32_t code);
+    void leaveRoom();
+    int32_t livingEnemies();  // slots neither empty nor critters
+    void endOfAnimation();
+    void endShootingAction();
+    void respawn();
 
     // ---- Rooms: building, cell queries, platforms (game/rooms.cpp) ----------
+    int32_t mapRoom() const;                  // the room of the alive and fresh bits: 0 in a challenge
+    int32_t cellCode(int32_t c, int32_t r);   // signed map code, -1 outside the room
+    int32_t cellValue(int32_t c, int32_t r);  // cellMap entry, 0..255
+    bool closedDoor(int32_t code) const;
+    bool passable(int32_t c, int32_t r);
+    int32_t floorAt(int32_t x, int32_t y);
+    void buildRoom(int32_t room, bool withStart);
+    void clearRoomObjects();
+    void placePlatform(int32_t c, int32_t r, int32_t kind);
+    void placeZiplineEnd(int32_t i, bool isEnd, int32_t c, int32_t r);
+    void placeDoor(int32_t bit, int32_t c, int32_t r);
+    void setRoomTiles();
     void platformStep();
 
     // ---- Crates (game/crates.cpp) --------------------------------------------
+    // The crates of one crate map code; returns the next crate index.
+    int32_t placeCrates(int32_t c, int32_t r, int32_t code, int32_t index, int32_t room);
+    void placeCrate(int32_t c, int32_t r, int32_t kind, int32_t offset, int32_t index, int32_t room);
+    int32_t crateAt(int32_t x, int32_t y);  // the crate there, or -1
+    void settleCrates();
+    void breakCrate(int32_t i);
+    void crateDrops(int32_t i);
+    void crateSparks(int32_t i);
     void crateStep();
 
     // ---- Enemies: spawning, shared helpers, shots against them (game/enemies.cpp)
     void shotsHitEnemy(int32_t slot);
+    void spawnEnemy(int32_t c, int32_t r, int32_t variant, int32_t spawnIndex);
 
     // ---- Walkers, types 0 and 1 (game/enemy_walkers.cpp) ---------------------
 
@@ -142,19 +196,24 @@ public:
 
     // ---- Weapons (game/weapons.cpp) ------------------------------------------
     bool fireWeapon();
+    void wrenchHit();
 
     // ---- Projectiles (game/projectiles.cpp) ----------------------------------
     void enemyShotsHitPlayer();
     void shotsHitCrates(int32_t i);
     void enemyShotHitsCrates(int32_t i);
+    void spawnPlayerShot(int32_t x, int32_t y, int32_t type, bool burst);
 
     // ---- Pickups (game/pickups.cpp) ------------------------------------------
     void pickupsFall();
+    void pickupsAttract();
+    void spawnPickup(int32_t x, int32_t y, int32_t kind);
 
     // ---- Messages, results, new game, bonus run (game/progression.cpp) ------
     void openMessage(int32_t textId);
     void messageKeys(int32_t key);
     void resultsKeys();
+    void resetLevelStats();
 
     // ---- Challenges (game/challenges.cpp) ------------------------------------
     void challengeRules();
@@ -173,6 +232,10 @@ public:
     // ---- Playfield: the level and the room objects (render/playfield.cpp) ---
     void paintLevel(Graphics& g);
     void paintRoomObjects(Graphics& g);
+    void paintCellOverlay(Graphics& g, int32_t c, int32_t r, int32_t x, int32_t y);
+    void paintZiplines(Graphics& g);
+    void paintGates(Graphics& g);
+    void paintSwitches(Graphics& g);
 
     // ---- Actors: the player, enemies, shots and effects (render/actors.cpp) --
     void paintPlayer(Graphics& g, int32_t cameraXValue, int32_t cameraYValue);

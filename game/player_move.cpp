@@ -1,20 +1,385 @@
-// Player movement: the in-level keys, the player step, and the ground under
-// the player.
+// Player control and movement: the in-level keys, the player step with its
+// walking, jumps, gravity, landing and stomping, the ground under the player
+// and the contact with enemies.
 #include "game/constants.h"
 #include "game/game.h"
+#include "game/geometry.h"
 
 namespace tn {
 
+void Game::setAction(int32_t n) {
+    playerAction = n;
+    startAnimation(playerSpriteSlot, playerAnimationSet, n);
+}
+
+void Game::latchDirectionFlags() {
+    upPressed = (pressedKeys & keymask::Up) != 0;
+    downPressed = (pressedKeys & keymask::Down) != 0;
+    leftHeld = (downKeys & keymask::Left) != 0;
+    rightHeld = (downKeys & keymask::Right) != 0;
+    fireHeld = (downKeys & keymask::Fire) != 0;
+}
+
 void Game::inLevelKeys(int32_t key) {
-    (void)key;  // The in-level key handling comes with player control.
+    if ((pressedKeys & 0x2C008010) != 0) {
+        returnState = gameState;
+        gameState = screen::PauseMenu;
+        menuCursor = 0;
+        return;
+    }
+    if (playerAction == action::Dying) {
+        fireRepeat &= ~0x80;
+        moveIntent = 0;
+        heldIntent = 0;
+        return;
+    }
+
+    const bool wrenchOwned = (weaponsOwned & 1) != 0;
+    if (upPressed) {
+        if (playerAction != action::Slam) {
+            bool hopped = false;
+            if (grapplePhase == -1) {
+                grappleScan();
+            } else if (jumpPhase >= 0) {
+                hopped = wallHop();
+            }
+            if (jumpPhase <= 0 || hopped) moveIntent = key;
+        }
+    } else if (downPressed) {
+        if (playerAction != action::Grappling) downKeyInLevel(wrenchOwned);
+    } else if (leftHeld) {
+        moveIntent = heldIntent = 2;
+        if (ledgeHop && playerPixelX() < ledgeHopX + 28 && playerVX > 0) moveIntent = heldIntent = 0;
+    } else if (rightHeld) {
+        moveIntent = heldIntent = 5;
+        if (ledgeHop && playerPixelX() > ledgeHopX - 28 && playerVX < 0) moveIntent = heldIntent = 0;
+    }
+
+    if (!fireHeld) {
+        if ((pressedKeys & keybit::Star) != 0) {
+            heldIntent = 0;
+            if (wrenchOwned) {
+                attackFrame = 0;
+                wrenchHit();
+            }
+        } else if ((pressedKeys & INT32_MIN) == 0 && key != 55) {
+            // "#" is key bit 3; the ring opens only while fire is up.
+            if ((pressedKeys & keybit::Pound) != 0) {
+                gameState = screen::QuickSelect;
+                menuCursor = 0;
+            } else if ((leftHeld || rightHeld) && upPressed) {
+                runningJump();
+            }
+        }
+        return;
+    }
+    fireKeys(wrenchOwned);
+}
+
+void Game::downKeyInLevel(bool wrenchOwned) {
+    if (jumpPhase == 2) {
+        setAction(action::Falling);
+        playerVX = playerVY = 0;
+        jumpPhase = 1;
+        if (wrenchOwned) startSlam();
+    } else if (wrenchOwned && jumpPhase != -1 && playerAction != action::Slam && playerAction != action::SlamStart) {
+        startSlam();
+    } else if (atShip) {
+        graceSteps = 0;
+        openMessage(358);
+    } else if (onPlatform) {
+        playerRow += 1;
+        onPlatform = false;
+        setAction(action::Jumping);
+        jumpPhase = 0;
+        jumpLock = 12;
+        if (wrenchOwned && playerAction != action::SlamStart) startSlam();
+    } else {
+        const int32_t px = playerPixelX();
+        const int32_t c = px / cellWidth - (px < 0 ? 1 : 0);
+        const int32_t k = cellCode(c, playerRow + 1);
+        if (k >= 32 && k <= 37 && playerVY == 0 && playerAction != action::SlamStart && playerAction != action::Slam) {
+            setAction(action::Jumping);
+            jumpPhase = 0;
+            playerY = playerRow * rowHeight88 + 10240;
+            playerRow += 1;
+            if (wrenchOwned) startSlam();
+        }
+    }
+}
+
+void Game::runningJump() {
+    if (ledgeHop || playerAction == action::Slam || grapplePhase >= 0) return;
+    if (playerAction != action::DoubleJump) setAction(action::Standing);
+    if (jumpPhase < 0) {
+        jumpPhase += 1;
+        playerVY = 4864;
+    } else if (jumpPhase == 0) {
+        jumpPhase = 1;
+        playerVY = 4096;
+        setAction(action::DoubleJumpStart);
+    }
+    moveIntent = leftHeld ? 2 : 5;
+}
+
+void Game::startSlam() {
+    heldIntent = 0;
+    setAction(action::SlamStart);
+    attackFrame = 1;
 }
 
 void Game::playerStep(bool menuMode) {
-    (void)menuMode;  // The player step comes with player control.
+    if (menuMode) {
+        animatePlayer();
+        return;
+    }
+    if (playerVY < -maxFallSpeed) playerVY = -maxFallSpeed;
+    if (playerAction == action::Dying) {
+        fireRepeat &= ~0x80;
+        moveIntent = heldIntent = 0;
+        if (!playerAnimRunning) {
+            respawn();
+            return;
+        }
+    }
+    if (health < 1 && playerAction != action::Dying) {
+        playSound(2);
+        health = 0;
+        setAction(action::Dying);
+        return;
+    }
+    if (grapplePhase >= 0) {
+        grappleStep();
+        animatePlayer();
+        return;
+    }
+    bool goOn;
+    if (playerAction == action::Zipline) {
+        ziplineRide();
+        goOn = roomChecks();
+    } else {
+        goOn = moveAndFall();
+    }
+    if (goOn) animatePlayer();  // else a trigger's message ended the step
 }
 
-void Game::endShootingAction() {
-    // Ending the shooting pose comes with player control.
+bool Game::moveAndFall() {
+    if (playerAction == action::Slam) {
+        moveIntent = heldIntent = 0;
+        playerVX = 0;
+        attackFrame = 1;
+        wrenchHit();
+    } else if (playerAction == action::Hurt) {
+        hurtSteps += 1;
+        if (hurtSteps > 6) {
+            if (jumpPhase == -1) {
+                setAction(action::Standing);
+            } else {
+                playerVX = playerVY = 0;
+                setAction(action::Falling);
+                jumpPhase = 0;
+            }
+        } else {
+            moveIntent = 0;
+        }
+    }
+
+    horizontalControl();
+    jumpRequest();
+    bool takeOff = false;
+    if (playerAction == action::Landing && jumpPhase >= 0) {
+        // The second half of a wall hop.
+        if (playerAnimRunning) {
+            setAction(action::Jumping);
+            playerVY = 4864;
+        }
+        takeOff = true;
+    }
+    if (!takeOff) {
+        horizontalMotion();
+        const int32_t g = groundBelow(0);
+        verticalMotion(g);
+        stomp();
+        land(g);
+    }
+
+    if (playerAction != action::Dying) {
+        pickupsAttract();
+        if (jumpLock != 0) jumpLock -= 1;
+        if (jumpLock == 0 && jumpPhase >= 0 && playerVY < 0) catchZipline();
+    }
+    return roomChecks();
+}
+
+void Game::horizontalControl() {
+    const bool swing = playerAction == action::WrenchSwing;
+    const bool right = moveIntent == 5 || heldIntent == 5;
+    const bool left = moveIntent == 2 || heldIntent == 2;
+    const bool walking = playerAction == action::Walking;
+    if (right || (swing && facingRight)) {
+        if (!(right && walking && facingRight)) moveSideways(true);
+    } else if (left || (swing && !facingRight)) {
+        if (!(left && walking && !facingRight)) moveSideways(false);
+    } else {
+        if (heldIntent == 0) {
+            if (jumpPhase == 2) {
+                playerVX = facingRight ? 1024 : -1024;
+            } else if (jumpPhase < 0) {
+                playerVX = 0;
+            } else if (playerVX > 164) {
+                playerVX -= 164;
+            } else if (playerVX < -164) {
+                playerVX += 164;
+            } else {
+                playerVX = 0;
+            }
+        }
+        if (playerAction == action::Walking) setAction(action::Standing);
+    }
+}
+
+void Game::moveSideways(bool toRight) {
+    int32_t s = 2048;
+    if (jumpPhase == 2) {
+        s = 1024;
+    } else if (playerAction == action::WrenchSwing) {
+        s = 512;
+    } else if (jumpPhase <= -1) {
+        setAction(action::Walking);
+    }
+    runSpeed = s;
+    playerVX = toRight ? s : -s;
+    facingRight = toRight;
+}
+
+void Game::jumpRequest() {
+    if (moveIntent != 1) return;
+    if (jumpPhase == -1) {
+        playerVY = 0x1300;
+        jumpPhase = 0;
+    } else if (jumpPhase == 0 && playerAnimRunning) {
+        playerVY = 0x1000;
+        setAction(action::DoubleJumpStart);
+        jumpPhase = 1;
+    }
+    moveIntent = 0;
+    if (heldIntent == 1) heldIntent = 0;
+}
+
+bool Game::crateBlocks(int32_t px, int32_t py) {
+    for (int32_t i = 49; i >= 0; --i) {
+        if (crateKind.at(i) == -1) continue;
+        const int32_t cx = crateX.at(i);
+        const int32_t cy = crateY.at(i);
+        if (px - cx > 57 || cx - px > 57 || py - cy > 38 || cy - py > 38) continue;
+        if (px - 8 < cx + crateWidth && cx < px + 8 && py < cy + crateHeight && cy < py + 37) return true;
+    }
+    return false;
+}
+
+void Game::horizontalMotion() {
+    const int32_t col = facingRight ? playerColumnAhead() : playerColumnBehind();
+    landingRow = playerRow + (playerY - playerRow * rowHeight88 >= runSpeed ? 1 : 0);
+    if (col <= 27 && passable(col, landingRow) && (playerRow < 17 || (playerRow == 17 && playerY == 0x28600))) {
+        playerX += playerVX;
+        const int32_t ahead = playerColumnAhead();
+        const int32_t behind = playerColumnBehind();
+        if (enemyContact(-1)) {
+            playerX -= (3 * playerVX) >> 1;
+        } else if (crateBlocks(playerPixelX(), playerPixelY()) || !passable(facingRight ? ahead : behind, landingRow)) {
+            playerX -= playerVX;
+        }
+    }
+    if (col >= 27 || col == 0) roomExit = true;
+}
+
+void Game::verticalMotion(int32_t g) {
+    const int32_t py = playerPixelY();
+    int32_t j = jumpPhase;
+    if (g - py > 19) {
+        onPlatform = false;
+    } else if (onPlatform && j == -1) {
+        playerVY = 0;
+        playerY = g * 256;
+        playerX += platformCarry * 256;
+        playerRow = g / cellHeight;
+        return;  // carried along
+    }
+    if (!(j >= 0 || py < g)) return;
+
+    if (j == 2) {
+        playerY += 1024;
+        playerVY = -1024;
+    } else {
+        playerVY -= 512;
+        playerY -= playerVY;
+        if (playerVY > 0 && (!passable(playerColumnAhead(), playerRow) || !passable(playerColumnBehind(), playerRow))) {
+            playerY += playerVY;  // the ceiling
+            playerVY = 0;
+            playerRow = playerPixelY() / cellHeight;
+        }
+    }
+    if (playerY < playerRow * rowHeight88) {
+        playerRow -= 1;
+        if (playerRow < 0) {
+            playerRow = 0;
+            playerY = 0;
+        }
+        if (playerRow == 0) roomExit = true;
+    } else if (playerPixelY() - playerRow * cellHeight > cellHeight) {
+        playerRow += 1;
+    }
+    if (j == -1) j = jumpPhase = 0;
+
+    if (playerAction != action::Dying && playerAction != action::Slam && playerAction != action::SlamStart) {
+        if (j == 0 && playerAction != action::WrenchSwing && playerAction != action::Jumping)
+            setAction(action::Jumping);
+        if (moveIntent == 2) facingRight = false;
+        if (playerVY < 1 && j == 1 && !ledgeHop && playerAction == action::DoubleJump) {
+            jumpPhase = 2;  // the glide starts at the top of a double jump
+        } else if (playerVY <= -1024 && j != 2) {
+            setAction(action::Falling);
+        }
+    }
+}
+
+void Game::stomp() {
+    if (playerVY >= 0 || playerAction == action::Dying || playerAction == action::Slam) return;
+    for (int32_t s = 0; s < enemySlotCount; ++s) {
+        Enemy* e = enemies.at(s);
+        if (e->type >= 5 && e->type <= 7) continue;
+        if (!enemyContact(s)) continue;
+        if (playerPixelY() >= e->boxTop()) continue;
+        setAction(action::Falling);
+        const int32_t c = playerPixelX() / cellWidth;
+        const int32_t side = playerPixelX() > e->pixelX() ? 1 : -1;
+        e->knockback = -10 * side;
+        if (passable(c + side, playerRow + 1) && passable(c, playerRow + 1)) {
+            playerVY = playerVX = 0;
+            jumpPhase = 0;
+            playerX += passable(c + side, playerRow) ? 510 * side : -510 * side;
+        } else {
+            jumpPhase = -1;  // standing on the enemy
+        }
+    }
+}
+
+void Game::land(int32_t g) {
+    if (playerVY >= 0 || playerPixelY() < g || !passable(playerPixelX() / cellWidth, playerRow)) return;
+    playerY = g * 256;
+    playerRow = g / cellHeight;
+    roomExit = true;
+    playerVY = playerVX = 0;
+    jumpPhase = -1;
+    const int32_t a = playerAction;
+    if ((a >= action::Jumping && a <= action::Falling) || (a >= action::Slam && a <= action::SlamStart))
+        setAction(action::Landing);
+}
+
+void Game::animatePlayer() {
+    playerAnimRunning = advanceAnimation(playerSpriteSlot, frameMillis);
+    if (playerAction == action::SlamStart) playerVY = 0;
+    if (!playerAnimRunning) endOfAnimation();
 }
 
 int32_t Game::groundBelow(int32_t mode) {
@@ -35,6 +400,7 @@ int32_t Game::groundBelow(int32_t mode) {
     const int32_t py = playerPixelY();
     int32_t nearestCrate = -1;
     for (int32_t i = 49; i >= 0; --i) {
+        if (crateKind.at(i) == -1) continue;  // a broken crate is no ground
         const int32_t cx = crateX.at(i);
         const int32_t cy = crateY.at(i);
         if (cy >= py && cx <= p + 8 && cx + crateWidth >= p - 8 && (nearestCrate == -1 || cy < nearestCrate))
@@ -61,6 +427,24 @@ int32_t Game::groundBelow(int32_t mode) {
     best -= cellHeight;
     onPlatform = best < m;
     return best < m ? best : m;
+}
+
+bool Game::enemyContact(int32_t slot) {
+    const int32_t px = playerPixelX() - bodyLeft;
+    const int32_t py = playerPixelY() + bodyTop - 12;
+    const int32_t first = slot < 0 ? enemySlotCount - 1 : slot;
+    const int32_t last = slot < 0 ? 0 : slot;
+    for (int32_t s = first; s >= last; --s) {
+        const Enemy* e = enemies.at(s);
+        const int32_t t = e->type;
+        if (t == -1 || t == enemytype::Critter || e->action == 5) continue;
+        if (e->x - playerX > 0x3900 || playerX - e->x > 0x3900) continue;
+        if (e->row - playerRow > 3 || playerRow - e->row > 3) continue;
+        if (boxesOverlap(e->pixelX() - enemyBodyX.at(t), e->boxTop() + enemyBodyY.at(t), enemyBodyWidth.at(t),
+                         enemyBodyHeight.at(t), px, py, bodyWidth, bodyHeight))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace tn

@@ -15,4 +15,8 @@ void Game::resultsKeys() {
     // The results pages come with the progression.
 }
 
+void Game::resetLevelStats() {
+    // Built with progression.
+}
+
 }  // namespace tn

@@ -1,10 +1,333 @@
-// Rooms: the room builder, the map codes, the cell queries, platforms, doors.
+// Rooms: the cell queries every other part of the game uses, the room
+// builder with its map codes, and the moving platforms.
+#include "game/constants.h"
 #include "game/game.h"
 
 namespace tn {
 
+namespace {
+
+// What a cell of the walk asks of the cell below it once the cell above is known.
+enum class Pending { None, Copy, CopyOdd };
+
+// The background code a copy-odd cell takes from the cell above it.
+int32_t oddAdjusted(int32_t k) { return (k % 2 == 0 && k < 12) ? k + 1 : k; }
+
+bool isCrateCode(int32_t k) { return k >= 71 && k <= 79; }
+
+// Java integer division: a zero divisor throws instead of ending the process.
+int32_t divide(int32_t a, int32_t b) {
+    if (b == 0) throwJava("ArithmeticException");
+    if (a == INT32_MIN && b == -1) return a;
+    return a / b;
+}
+
+}  // namespace
+
+int32_t Game::mapRoom() const { return challengeActive ? 0 : currentRoom; }
+
+int32_t Game::cellCode(int32_t c, int32_t r) {
+    if (c < 0 || c > 27 || r < 0 || r > 17) return -1;
+    return mapColumns.at(roomMaps.at(currentRoom) * roomColumns + c).at(r);
+}
+
+int32_t Game::cellValue(int32_t c, int32_t r) { return cellMap.at(c).at(r) & 0xFF; }
+
+bool Game::closedDoor(int32_t code) const {
+    const int32_t k = code & 0xFF;
+    if (code == -1) return false;
+    if (k >= 94 && k <= 100) return (doorBits & (1 << (k - 94))) != 0;
+    return k == 161 && (doorBits & 0x80) != 0;
+}
+
+bool Game::passable(int32_t c, int32_t r) {
+    if (c < 0 || c > 27 || r < 0 || r > 17) return false;
+    const int32_t k = cellValue(c, r);
+    if (closedDoor(cellCode(c, r)) || closedDoor(cellCode(c, r + 1))) return false;
+    return k < 26 || (k >= 32 && k <= 37);
+}
+
+int32_t Game::floorAt(int32_t x, int32_t y) {
+    const int32_t c = x / cellWidth;
+    const int32_t r = y / cellHeight;
+    if (c < 0 || c > 27 || r < 0 || r > 17) return 684;
+    return (floorMask.at(c) & (1 << (r + 1))) != 0 ? (r + 1) * cellHeight : 684;
+}
+
+void Game::buildRoom(int32_t a, bool withStart) {
+    currentRoom = a;
+    // Bit 0 of doorBits: the room's main switch not yet thrown.
+    const int32_t l = currentLevel;
+    int32_t group = -1;
+    int32_t bit = 0;
+    if (l >= 1 && l <= 5) {
+        group = 0;
+        bit = a + 6 * l - 6;
+    } else if (l >= 6 && l <= 10) {
+        group = 1;
+        bit = a + 6 * l - 36;
+    } else if (l >= 11 && l <= 15) {
+        group = 2;
+        bit = a + 6 * l - 66;
+    }
+    if (group < 0 || (switchMasks.at(group) & (1 << bit)) != 0) {
+        doorBits |= 1;
+    } else {
+        doorBits &= ~1;
+    }
+
+    clearRoomObjects();
+    int32_t spawn = 0;
+    int32_t crate = 0;
+    const int32_t room = mapRoom();
+    for (int32_t c = 27; c >= 0; --c) {
+        Pending below = Pending::None;
+        for (int32_t r = 17; r >= 0; --r) {
+            const int32_t k = cellCode(c, r) & 0xFF;
+            if (below == Pending::Copy) cellMap.at(c).at(r + 1) = static_cast<int8_t>(k);
+            if (below == Pending::CopyOdd) cellMap.at(c).at(r + 1) = static_cast<int8_t>(oddAdjusted(k));
+            below = Pending::None;
+            int32_t cell = k;
+            if (k == 59) {
+                if ((secretItems & (1 << currentLevel)) != 0) {
+                    secretColumn = c;
+                    secretRow = r;
+                }
+                below = Pending::Copy;
+            } else if (k >= 60 && k <= 66) {
+                for (int32_t s = 0; s < 3; ++s) {
+                    if (switchColumn.at(s) != -1) continue;
+                    switchColumn.at(s) = static_cast<int8_t>(c);
+                    switchRow.at(s) = static_cast<int8_t>(r);
+                    break;
+                }
+                below = Pending::CopyOdd;
+            } else if (k >= 67 && k <= 70) {
+                placePlatform(c, r, platformKinds.at(k - 67));
+                const int32_t under = r < 17 ? cellCode(c, r + 1) & 0xFF : 0;
+                below = under < 32 ? Pending::Copy : Pending::CopyOdd;
+            } else if (isCrateCode(k)) {
+                crate = placeCrates(c, r, k, crate, room);
+                int32_t up = r - 1;
+                while (up >= 0 && isCrateCode(cellCode(c, up) & 0xFF)) --up;
+                cell = oddAdjusted(up >= 0 ? cellCode(c, up) & 0xFF : 0);
+            } else if (k >= 80 && k <= 85) {
+                static constexpr int32_t fixed[6] = {32, 34, 36, 38, 39, 40};
+                cell = fixed[k - 80];
+            } else if (k >= 86 && k <= 93) {
+                placeZiplineEnd((k - 86) / 2, (k & 1) != 0, c, r);
+                below = Pending::Copy;
+            } else if (k >= 94 && k <= 100) {
+                placeDoor(1 << (k - 94), c, r);
+                cell = 1;
+            } else if ((k >= 101 && k <= 120) || k == 123 || k == 156 || (k >= 163 && k <= 194)) {
+                below = Pending::CopyOdd;
+            } else if (k == 124) {
+                cell = cellValue(c + 1, r);
+            } else if (k >= 128 && k <= 137) {
+                spawnEnemy(c, r, variantsLow.at(k - 126), spawn++);
+                if ((k & 1) != 0) {
+                    cell = cellValue(c + 1, r);
+                } else {
+                    below = Pending::Copy;
+                }
+            } else if (k >= 138 && k <= 151) {
+                spawnEnemy(c, r, variantsHigh.at(k - 138), spawn++);
+                below = Pending::CopyOdd;
+            } else if (k == 152) {
+                spawnEnemy(c, r, 13, spawn++);
+                below = Pending::CopyOdd;
+            } else if (k == 153) {
+                cell = 0;
+            } else if (k == 154 || (k >= 195 && k <= 197)) {
+                cell = 1;
+            } else if (k == 155) {
+                if (withStart) {
+                    checkpointRoom = a;
+                    checkpointColumn = c;
+                    checkpointRow = r - 1;
+                    checkpointCameraX = c == 0 ? 0 : 57 - 57 * c;
+                    checkpointCameraY = r <= 5 ? 0 : 190 - 38 * r;
+                }
+                cell = 38;
+            } else if (k == 161) {
+                placeDoor(0x80, c, r);
+                cell = 1;
+            } else if (k == 200) {
+                if (storySpotArmed) {
+                    storySpotColumn = c;
+                    storySpotRow = r;
+                }
+                below = Pending::CopyOdd;
+            } else if (k >= 59 && k <= 127) {
+                below = Pending::Copy;
+            }
+            cellMap.at(c).at(r) = static_cast<int8_t>(cell);
+        }
+    }
+
+    if (currentLevel == 4 && a == 1 && (hintFlags & (1 << 5)) != 0) {
+        for (int32_t p = 0; p < 3; ++p) spawnEnemy(2, 9, 26 + p, spawn + p);
+    } else if (currentLevel == 14 && a == 1) {
+        for (int32_t p = 0; p < 3; ++p) spawnEnemy(15, 8, 26 + p, spawn + p);
+    }
+
+    setRoomTiles();
+    for (int32_t c = 0; c < roomColumns; ++c) {
+        int32_t mask = 0;
+        for (int32_t r = 0; r < roomRows; ++r) {
+            const int32_t k = cellValue(c, r);
+            if (k >= 32 && k <= 58) mask |= 1 << r;
+        }
+        floorMask.at(c) = mask;
+    }
+    settleCrates();
+    roomFresh.at(room) = 0;
+}
+
+void Game::clearRoomObjects() {
+    for (int32_t k = 0; k < 4; ++k) {
+        platformKind.at(k) = -1;
+        ziplineStartX.at(k) = -1;
+        ziplineEndX.at(k) = -1;
+    }
+    for (int32_t i = 0; i < 50; ++i) {
+        crateBelow.at(i) = -1;
+        crateAbove.at(i) = -1;
+        crateDrop.at(i) = 0;
+        crateFalling.at(i) = 0;
+        crateKind.at(i) = -1;
+    }
+    for (int32_t s = 0; s < enemies.length; ++s) enemies.at(s)->type = -1;
+    bossSlot5 = bossSlot6 = bossSlot7 = -1;
+    bossCharging = false;
+    bossActive5 = bossActive6 = bossActive7 = true;
+    secretColumn = secretRow = -1;
+    for (int32_t p = 0; p < 12; ++p) pickupKind.at(p) = -1;
+    for (int32_t d = 0; d < 3; ++d) {
+        doorBit.at(d) = 0;
+        switchColumn.at(d) = -1;
+    }
+    for (int32_t s = 0; s < 10; ++s) {
+        playerShots.at(s)->type = -1;
+        enemyShots.at(s)->type = -1;
+    }
+    storySpotColumn = storySpotRow = -1;
+}
+
+void Game::placePlatform(int32_t c, int32_t r, int32_t kind) {
+    for (int32_t k = 3; k >= 0; --k) {
+        if (platformKind.at(k) != -1) continue;
+        platformKind.at(k) = static_cast<int8_t>(kind);
+        int32_t x = 57 * c;
+        int32_t y = 38 * r;
+        int32_t ox = 0;
+        int32_t oy = 0;
+        if (kind == 2) {
+            x -= 114;
+            ox = 114;
+        } else if (kind == 3) {
+            y -= 76;
+            oy = 76;
+        }
+        platformBaseX.at(k) = static_cast<int16_t>(x);
+        platformBaseY.at(k) = static_cast<int16_t>(y);
+        platformOffsetX.at(k) = static_cast<int16_t>(ox);
+        platformOffsetY.at(k) = static_cast<int16_t>(oy);
+        return;
+    }
+}
+
+void Game::placeZiplineEnd(int32_t i, bool isEnd, int32_t c, int32_t r) {
+    const int32_t x = 57 * c + 28;
+    const int32_t y = 38 * r + 19;
+    if (isEnd) {
+        ziplineEndX.at(i) = x;
+        ziplineEndY.at(i) = y;
+    } else {
+        ziplineStartX.at(i) = x;
+        ziplineStartY.at(i) = y;
+    }
+    if (ziplineStartX.at(i) == -1 || ziplineEndX.at(i) == -1) return;
+    const int32_t run = ziplineEndX.at(i) - ziplineStartX.at(i);
+    const int32_t rise = (ziplineEndY.at(i) - ziplineStartY.at(i)) * 256;
+    ziplineRun.at(i) = run;
+    ziplineRise.at(i) = rise;
+    ziplineBase.at(i) = ziplineStartY.at(i) * 256 - divide(rise * ziplineStartX.at(i), run);
+}
+
+void Game::placeDoor(int32_t bit, int32_t c, int32_t r) {
+    for (int32_t d = 0; d < 3; ++d) {
+        if (doorBit.at(d) != 0) continue;
+        doorBit.at(d) = static_cast<int8_t>(bit);
+        doorColumn.at(d) = static_cast<int8_t>(c);
+        doorRow.at(d) = static_cast<int8_t>(r - 1);
+        return;
+    }
+}
+
+void Game::setRoomTiles() {
+    for (int32_t c = 0; c < roomColumns; ++c) {
+        for (int32_t r = 0; r < roomRows; ++r) {
+            const int32_t k = cellValue(c, r);
+            int32_t tile = k + 1;
+            int32_t handle = 0;
+            if (k == 22 || k == 23) {
+                handle = tileAnim22;
+            } else if (k == 24 || k == 25) {
+                handle = tileAnim24;
+            } else if (k == 27) {
+                handle = tileAnim27;
+            } else if (k == 28) {
+                handle = tileAnim28;
+            } else if (k == 29) {
+                handle = tileAnim29;
+            } else if (k == 30) {
+                handle = tileAnim30;
+            }
+            if (handle != 0) tile = handle;
+            tileLayer.setCell(c, r, tile);
+        }
+    }
+}
+
 void Game::platformStep() {
-    // Moving platforms come with the rooms.
+    for (int32_t k = 3; k >= 0; --k) {
+        const Arr<int16_t>& ox = platformOffsetX;
+        const Arr<int16_t>& oy = platformOffsetY;
+        switch (platformKind.at(k)) {
+            case 0:
+                ox.at(k) = static_cast<int16_t>(ox.at(k) + 2);
+                if (ox.at(k) >= 115) {
+                    ox.at(k) = static_cast<int16_t>(ox.at(k) - 2);
+                    platformKind.at(k) = 2;
+                }
+                break;
+            case 2:
+                ox.at(k) = static_cast<int16_t>(ox.at(k) - 2);
+                if (ox.at(k) < 0) {
+                    ox.at(k) = static_cast<int16_t>(ox.at(k) + 2);
+                    platformKind.at(k) = 0;
+                }
+                break;
+            case 1:
+                oy.at(k) = static_cast<int16_t>(oy.at(k) + 2);
+                if (oy.at(k) >= 77) {
+                    oy.at(k) = static_cast<int16_t>(oy.at(k) - 2);
+                    platformKind.at(k) = 3;
+                }
+                break;
+            case 3:
+                oy.at(k) = static_cast<int16_t>(oy.at(k) - 2);
+                if (oy.at(k) < 0) {
+                    oy.at(k) = static_cast<int16_t>(oy.at(k) + 2);
+                    platformKind.at(k) = 1;
+                }
+                break;
+            default:
+                break;
+        }
+    }
 }
 
 }  // namespace tn

@@ -20,6 +20,10 @@ struct PaintState {
     int32_t lastArenaShown = 0;
     String arenaText;        // the challenge bar's counter and its label
     int32_t lineHeight = 0;  // font height of the game's font
+    // Animated tiles: painted in-level frames 0..11, and the phase of each four-phase tile.
+    int32_t tileFrameCounter = 0;
+    // Started out of step so that the four lights do not all show the same frame.
+    Arr<int32_t> tilePhases{0, 1, 2, 3};
 };
 
 }  // namespace tn

@@ -48,6 +48,10 @@ struct PlayerState {
     bool roomExit = false;            // the player reached a room edge this step
     bool playerAnimRunning = false;   // false once the current animation has run out
     bool grappleCoolingDown = false;  // shows the grapple icon; the camera looks further down
+    // The zipline ride: 8.8 speeds and the y (pixels) at which it ends.
+    int32_t ziplineVX = 0;
+    int32_t ziplineVY = 0;
+    int32_t ziplineRideEndY = 0;  // the line's end y; ziplineEndY is the slot array
     // Hit box (body file): x from pixel x - bodyLeft, y from pixel y + bodyTop - 12.
     int32_t bodyLeft = 0;
     int32_t bodyTop = 0;

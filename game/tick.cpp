@@ -120,6 +120,7 @@ void Game::updateStepped() {
     if (stepAccumulator >= stepMillis) stepAccumulator %= stepMillis;
 
     tickKeys();
+    latchDirectionFlags();
     menuKey = menuKeyFor(pressedKeys);
     stateKeys();
     if (gameState == screen::Playing) autoFire();

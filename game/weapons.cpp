@@ -7,4 +7,8 @@ bool Game::fireWeapon() {
     return false;  // Firing comes with the weapons; until then nothing is fired.
 }
 
+void Game::wrenchHit() {
+    // Built with enemies.
+}
+
 }  // namespace tn

@@ -181,7 +181,9 @@ void Game::paintState(Graphics& g) {
 }
 
 void Game::paintLoadingScreen(Graphics& g) {
-    bool drawBar = true;
+    // Deliberate: once all seventeen steps are done the bar is not drawn on
+    // any frame; at step 17 its fill would run 9 pixels past its frame.
+    const bool drawBar = loadStep <= 16;
     if (repaintThisFrame) {
         const Image* picture = loadingImage;
         loadingImage = nullptr;  // each picture is drawn once, then only the bar
@@ -190,7 +192,6 @@ void Game::paintLoadingScreen(Graphics& g) {
             g.fillRect(0, 0, 240, 320);
             g.drawImage(picture, (240 - picture->width) / 2, (320 - picture->height) / 2, TOP | LEFT);
         }
-        drawBar = loadStep <= 16;
     }
     if (drawBar && loadWasSlow) {
         g.setColor(0xFFCC0000);

@@ -74,9 +74,14 @@ struct SoundManagerFixture : ::testing::Test {
         std::string size = std::to_string(test::RiffBuilder().fmt(8000).data(800 * (slot + 1)).bytes().size());
         return std::string("wav async ") + (slot == 3 ? "loop " : "once ") + size;
     }
+    // The worker's idle poll asks a looping tune for its status every 200 ms,
+    // more often when the machine is busy: those queries are left out.
     std::vector<std::string> calls() {
         worker.waitUntilIdle();
-        return device.calls();
+        std::vector<std::string> all = device.calls(), kept;
+        for (std::string& c : all)
+            if (c.rfind("mci status", 0) != 0) kept.push_back(std::move(c));
+        return kept;
     }
 };
 

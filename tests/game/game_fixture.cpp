@@ -20,4 +20,9 @@ void createObjects(Game& game) {
     for (game.loadStep = 14; game.loadStep <= 16;) game.loadingStep();
 }
 
+void loadGame(Game& game) {
+    game.readGameData();
+    for (game.loadStep = 0; game.loadStep <= 16;) game.loadingStep();
+}
+
 }  // namespace tn::test

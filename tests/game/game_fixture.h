@@ -29,5 +29,7 @@ private:
 
 // Loading steps 14 to 16 (the object arrays), which need no data.
 void createObjects(Game& game);
+// The data file and every loading step, on the packs in the data folder.
+void loadGame(Game& game);
 
 }  // namespace tn::test

@@ -61,14 +61,21 @@ TEST_F(GameProgram, MissingPacksStopTheProgram) {
 
 TEST(GameHostHooks, LevelJumpSetsTheLevelAndChallengeThenStartsIt) {
     test::GameFolders folders;
+    ASSERT_TRUE(folders.writePacks(test::standardPacks()));
+    {
+        Game loaded(nullptr);  // starting a level needs the loaded game
+        test::loadGame(loaded);
+        GameHostHooks hooks(loaded);
+        hooks.jumpToLevel(15, 2);
+        EXPECT_EQ(loaded.currentLevel, 15);
+        EXPECT_TRUE(loaded.challengeActive);
+        EXPECT_EQ(loaded.currentRoom, 2);
+        hooks.jumpToLevel(3, 0);
+        EXPECT_EQ(hooks.currentLevel(), 3);
+        EXPECT_FALSE(loaded.challengeActive);
+    }
     Game game(nullptr);
     GameHostHooks hooks(game);
-    hooks.jumpToLevel(15, 2);
-    EXPECT_EQ(game.currentLevel, 15);
-    EXPECT_TRUE(game.challengeActive);
-    hooks.jumpToLevel(3, 0);
-    EXPECT_EQ(hooks.currentLevel(), 3);
-    EXPECT_FALSE(game.challengeActive);
     hooks.setScreenWidth(400);
     EXPECT_EQ(game.screenWidth, 400);
     EXPECT_FALSE(hooks.enemiesExist());

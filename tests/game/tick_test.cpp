@@ -122,6 +122,12 @@ TEST_F(TickTest, VendorTurnsTheVendorUnlockIntoTheFirstDestinations) {
 
 TEST_F(TickTest, NewGameBecomesPlayAndTheWorldStepsInTheSameTick) {
     test::createObjects(game);
+    // The world step reads the room: the player stands on a floor in room 0.
+    game.currentRoom = 0;
+    for (int32_t c = 0; c < 28; ++c) game.floorMask.at(c) = 0x3FFFF;
+    game.playerX = 300 * 256;
+    game.playerRow = 5;
+    game.playerY = 5 * 9728;
     game.gameState = screen::NewGameReady;
     game.levelTime = 100;
     game.tickMillis = 41;
@@ -191,6 +197,11 @@ struct WorldStepTest : TickTest {
         game.playerRow = 5;
         game.storySpotColumn = -1;
         game.secretColumn = -1;
+        // An open room of room 0 whose every row is a floor: the player stays put.
+        game.currentRoom = 0;
+        for (int32_t c = 0; c < 28; ++c) game.floorMask.at(c) = 0x3FFFF;
+        for (int32_t i = 0; i < 50; ++i) game.crateKind.at(i) = -1;
+        for (int32_t k = 0; k < 4; ++k) game.platformKind.at(k) = -1;
     }
     void step() {
         game.tickMillis = 41;

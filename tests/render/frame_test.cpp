@@ -52,6 +52,8 @@ struct SmoothingTest : FrameTest {
         game.platformOffsetX.at(0) = 48;
         game.platformOffsetX.at(1) = 49;
         game.crateDrop.at(0) = 10;
+        // No room was built: the in-level painters are left out.
+        game.forceStep = true;
     }
 };
 
@@ -192,6 +194,18 @@ TEST_F(FrameTest, LoadingBarShowsProgressOnlyWhenLoadingWasSlow) {
     EXPECT_EQ(pixel(119, 300), black);
     EXPECT_EQ(pixel(38, 297), 0xFFFFFFFFu);
     EXPECT_EQ(pixel(201, 307), 0xFFFFFFFFu);
+
+    // Loading done: no bar on frames with or without a repaint, so its fill
+    // never runs past its frame.
+    for (bool repaint : {false, true}) {
+        fill(black);
+        game.loadStep = 17;
+        game.repaintThisFrame = repaint;
+        game.paint(g);
+        EXPECT_EQ(pixel(39, 298), black) << repaint;
+        EXPECT_EQ(pixel(205, 300), black) << repaint;
+        EXPECT_EQ(pixel(38, 297), black) << repaint;
+    }
 }
 
 struct StatusBarTest : FrameTest {

@@ -1,0 +1,79 @@
+// One in-level frame (a game step and the paint of the playfield, the player
+// walking to and fro in the first room of a demo level) against a memset of
+// a framebuffer of the same size, at the narrow and a wide screen width.
+// Both report "pixels": framebuffer pixels a second.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "game/constants.h"
+#include "game/game.h"
+#include "game/keys.h"
+#include "runtime/folders.h"
+#include "runtime/graphics.h"
+
+namespace {
+
+void setPixels(benchmark::State& state, double perIteration) {
+    state.counters["pixels"] =
+        benchmark::Counter(perIteration * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+std::unique_ptr<tn::Game> levelGame(int32_t width) {
+    tn::setDataFolder(TN_DEMO_DATA_DIR);
+    auto game = std::make_unique<tn::Game>(nullptr);
+    tn::fillKeyCodes();
+    game->readGameData();
+    for (game->loadStep = 0; game->loadStep <= 16;) game->loadingStep();
+    game->screenWidth = width;
+    game->startLevel(1, 0);
+    return game;
+}
+
+// range(0): screen width.
+void BM_InLevelFrame(benchmark::State& state) {
+    const int32_t width = static_cast<int32_t>(state.range(0));
+    tn::Graphics g;
+    g.resize(width);
+    auto game = levelGame(width);
+    if (!game->dataLoaded) {
+        state.SkipWithError("no demo data");
+        return;
+    }
+    int32_t frame = 0;
+    for (auto _ : state) {
+        // Walk right for a second, then left, round a stretch of the room.
+        const bool right = (frame / 25) % 2 == 0;
+        if (frame % 25 == 0) {
+            game->keyEvent(right ? -3 : -4, false);
+            game->keyEvent(right ? -4 : -3, true);
+        }
+        ++frame;
+        game->tickMillis = 40;
+        game->update();
+        game->paint(g);
+        benchmark::DoNotOptimize(g.pixels.data());
+        benchmark::ClobberMemory();
+    }
+    setPixels(state, static_cast<double>(width) * 320);
+}
+BENCHMARK(BM_InLevelFrame)->Arg(240)->Arg(853);
+
+void BM_FramebufferMemset(benchmark::State& state) {
+    const size_t width = static_cast<size_t>(state.range(0));
+    std::vector<uint32_t> fb(width * 320);
+    int c = 0;
+    for (auto _ : state) {
+        std::memset(fb.data(), ++c & 0xFF, fb.size() * sizeof(uint32_t));
+        benchmark::DoNotOptimize(fb.data());
+        benchmark::ClobberMemory();
+    }
+    setPixels(state, static_cast<double>(width) * 320);
+}
+BENCHMARK(BM_FramebufferMemset)->Arg(240)->Arg(853);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,223 @@
+// Rooms built from map bytes written by the test: the codes and the cell
+// queries, doors, the start point, crates and their falls, platforms.
+#include <gtest/gtest.h>
+
+#include "level_fixture.h"
+
+namespace tn {
+namespace {
+
+using test::TestRoom;
+
+struct RoomsTest : ::testing::Test {
+    test::LevelGame level;
+    Game& game() { return *level.game; }
+};
+
+TEST_F(RoomsTest, MapBytesAreCodesPlus32AndCellsQueryTheBuiltRoom) {
+    TestRoom room;
+    // Stored as bytes 90, 70, 65, 58 and 187; an empty cell is byte 32.
+    room.set(2, 3, 58).set(3, 3, 38).set(4, 3, 33).set(5, 3, 26).set(7, 3, 155);
+    level.start({room});
+    struct Case {
+        int32_t c, r, code;
+    };
+    const Case codes[] = {{0, 0, 0},   {2, 3, 58},  {3, 3, 38},   {4, 3, 33},
+                          {0, 14, 38}, {0, 17, 40}, {7, 3, -101},  // codes above 127 read as signed bytes
+                          {-1, 3, -1}, {28, 3, -1}, {3, -1, -1},  {3, 18, -1}};
+    for (const Case& k : codes) EXPECT_EQ(game().cellCode(k.c, k.r), k.code) << k.c << "," << k.r;
+
+    struct Pass {
+        int32_t c, r;
+        bool passable;
+    };
+    const Pass passes[] = {{0, 0, true},   {2, 3, false},  {4, 3, true},   {5, 3, false}, {0, 14, false},
+                           {-1, 0, false}, {28, 0, false}, {0, 18, false}, {7, 3, false}};
+    for (const Pass& p : passes) EXPECT_EQ(game().passable(p.c, p.r), p.passable) << p.c << "," << p.r;
+
+    // Floors: row 3 for solid and thin cells, and the girder and rock of rows 14..17.
+    const int32_t ground = 0xF << 14;
+    EXPECT_EQ(game().floorMask.at(3), 1 << 3 | ground);
+    EXPECT_EQ(game().floorMask.at(4), 1 << 3 | ground);
+    EXPECT_EQ(game().floorMask.at(5), ground);  // a hazard is no floor
+    EXPECT_EQ(game().floorAt(3 * 57 + 5, 2 * 38 + 7), 3 * 38);
+    EXPECT_EQ(game().floorAt(5 * 57 + 5, 2 * 38 + 7), 684);
+    EXPECT_EQ(game().floorAt(-1 * 57, 0), 684);
+}
+
+TEST_F(RoomsTest, TheStartPointPlacesThePlayerAndTheCamera) {
+    TestRoom room;
+    room.set(10, 14, 155);  // the ship, standing place above it
+    level.start({room});
+    EXPECT_EQ(game().checkpointRoom, 0);
+    EXPECT_EQ(game().checkpointColumn, 10);
+    EXPECT_EQ(game().checkpointRow, 13);
+    EXPECT_EQ(game().playerX, 10 * 57 * 256 + 5632);
+    EXPECT_EQ(game().playerY, 13 * 9728);
+    EXPECT_EQ(game().cameraX, 57 - 570);
+    EXPECT_EQ(game().cameraY, 190 - 38 * 14);
+    EXPECT_EQ(game().cellValue(10, 14), 38);  // the ship's cell is a solid floor
+    EXPECT_EQ(game().gameState, screen::Playing);
+    EXPECT_EQ(game().health, 20);
+    EXPECT_EQ(game().graceSteps, 10);
+    EXPECT_EQ(game().grapplePhase, -2);
+}
+
+TEST_F(RoomsTest, StartingALevelTakesTheRestorePointWithThisLevelsRoom) {
+    TestRoom room;
+    level.load({room, room});
+    game().levelStartRoom = 5;  // the level loaded before started in room 5
+    game().bolts = 321;
+    game().doorBits = 0x70;
+    game().reservedProgress = 9;
+    game().ammo.at(2) = 17;
+    game().startLevel(1, 1);
+    EXPECT_EQ(game().currentRoom, 1);
+    EXPECT_EQ(game().previousStartRoom, 1);  // not the other level's 5
+    EXPECT_EQ(game().savedBolts, 321);
+    EXPECT_EQ(game().restoreDoorBits, 0x70);
+    EXPECT_EQ(game().restoreReservedProgress, 9);
+    EXPECT_EQ(game().savedAmmo.at(2), 17);
+}
+
+TEST_F(RoomsTest, ClosedDoorsBlockTheirCellAndTheOneAbove) {
+    TestRoom room;
+    room.set(8, 13, 95).set(9, 13, 161);  // door 1 and door 7
+    level.start({room});
+    EXPECT_EQ(game().cellValue(8, 13), 1);
+    // The walk goes from the right: door 7 takes the first slot.
+    EXPECT_EQ(game().doorBit.at(0), -128);
+    EXPECT_EQ(game().doorBit.at(1), 2);
+    EXPECT_EQ(game().doorColumn.at(1), 8);
+    EXPECT_EQ(game().doorRow.at(1), 12);
+    struct Case {
+        int32_t doorBits;
+        bool door1Open, door7Open;
+    };
+    const Case cases[] = {{-1, false, false}, {~2, true, false}, {~0x80, false, true}, {0, true, true}};
+    for (const Case& k : cases) {
+        game().doorBits = k.doorBits;
+        EXPECT_EQ(game().passable(8, 13), k.door1Open) << k.doorBits;
+        EXPECT_EQ(game().passable(8, 12), k.door1Open) << k.doorBits;
+        EXPECT_EQ(game().passable(9, 12), k.door7Open) << k.doorBits;
+        EXPECT_TRUE(game().passable(8, 11));
+    }
+}
+
+TEST_F(RoomsTest, ObjectCellsTakeTheBackgroundAboveThem) {
+    TestRoom room;
+    room.set(3, 12, 4).set(3, 13, 59);                 // copy: the collectible takes the panel above
+    room.set(4, 12, 4).set(4, 13, 123);                // copy odd: 4 becomes 5
+    room.set(5, 12, 12).set(5, 13, 123);               // 12 and above stay
+    room.set(6, 11, 2).set(6, 12, 71).set(6, 13, 71);  // crates: the first non-crate above, odd
+    room.set(7, 13, 83);                               // fixed cells
+    level.start({room});
+    EXPECT_EQ(game().cellValue(3, 13), 4);
+    EXPECT_EQ(game().cellValue(4, 13), 5);
+    EXPECT_EQ(game().cellValue(5, 13), 12);
+    EXPECT_EQ(game().cellValue(6, 13), 3);
+    EXPECT_EQ(game().cellValue(6, 12), 3);
+    EXPECT_EQ(game().cellValue(7, 13), 38);
+    EXPECT_EQ(game().secretColumn, 3);
+    EXPECT_EQ(game().secretRow, 13);
+}
+
+TEST_F(RoomsTest, MidAirCratesSettleOnTheFloorBeforeTheRoomIsShown) {
+    TestRoom room;
+    room.set(5, 4, 71).set(9, 13, 71).set(12, 6, 77).set(12, 2, 72);
+    level.start({room});
+    // The centred crate M and the crate H above it have different x: both reach the floor.
+    const int32_t rest = 13 * 38 + 12;
+    std::vector<int32_t> xs;
+    for (int32_t i = 0; i < 50; ++i) {
+        if (game().crateKind.at(i) == -1) continue;
+        xs.push_back(game().crateX.at(i));
+        EXPECT_EQ(game().crateY.at(i), rest) << i;
+        EXPECT_EQ(game().crateRestY.at(i), rest) << i;
+    }
+    const int32_t w = game().crateWidth;
+    EXPECT_EQ(xs, (std::vector<int32_t>{57 * 12 + w / 2, 57 * 12, 57 * 9, 57 * 5}));
+}
+
+TEST_F(RoomsTest, ThreeStackedCratesFallOneCrateEachWhenTheBottomOneBreaks) {
+    TestRoom room;
+    room.set(8, 11, 71).set(8, 12, 72).set(8, 13, 73);
+    level.start({room});
+    // The walk goes up each column: the bottom crate comes first.
+    ASSERT_EQ(game().crateY.at(0), 13 * 38 + 12);
+    ASSERT_EQ(game().crateAbove.at(0), 1);
+    ASSERT_EQ(game().crateAbove.at(1), 2);
+    ASSERT_EQ(game().crateBelow.at(2), 1);
+    game().breakCrate(0);
+    game().crateKind.at(0) = -1;
+    EXPECT_EQ(game().crateRestY.at(1), 13 * 38 + 12);
+    EXPECT_EQ(game().crateRestY.at(2), 12 * 38 + 12);
+    EXPECT_EQ(game().crateBelow.at(1), -1);
+    EXPECT_EQ(game().crateAbove.at(0), -1);
+    EXPECT_EQ(game().crateAlive.at(0) & 1, 0);
+
+    game().crateStep();
+    EXPECT_EQ(game().crateDrop.at(1), 4);
+    EXPECT_EQ(game().crateDrop.at(2), 0);  // waits on the falling crate under it
+    for (int32_t i = 0; i < 30; ++i) game().crateStep();
+    EXPECT_EQ(game().crateY.at(1), 13 * 38 + 12);
+    EXPECT_EQ(game().crateY.at(2), 12 * 38 + 12);
+    EXPECT_EQ(game().crateFalling.at(1), 0);
+    EXPECT_EQ(game().crateFalling.at(2), 0);
+    EXPECT_EQ(game().crateDrop.at(2), 0);
+}
+
+TEST_F(RoomsTest, BrokenCratesStayBrokenWhenTheRoomIsBuiltAgainButFreshRoomsReArmTheirGoods) {
+    TestRoom room;
+    room.set(8, 13, 71).set(10, 13, 73);  // bolts (crate 1), health (crate 0)
+    level.start({room});
+    ASSERT_EQ(game().crateKind.at(0), 1);
+    game().breakCrate(0);
+    game().breakCrate(1);
+    game().buildRoom(0, false);
+    EXPECT_EQ(game().crateKind.at(0), -1);
+    EXPECT_EQ(game().crateKind.at(1), -1);
+    game().roomFresh.at(0) = 1;
+    game().buildRoom(0, false);
+    EXPECT_EQ(game().crateKind.at(0), 1);
+    EXPECT_EQ(game().crateKind.at(1), -1);  // bolt crates never come back
+    EXPECT_EQ(game().roomFresh.at(0), 0);
+}
+
+TEST_F(RoomsTest, PlatformsTravelTwoPixelsAStepAndTurnAtTheirEnds) {
+    TestRoom room;
+    room.set(4, 6, 67).set(10, 6, 68).set(16, 4, 69).set(20, 6, 70);
+    level.start({room});
+    Game& g = game();
+    // Slots are taken from 3 down, columns from 27 down: 70, 69, 68, 67.
+    struct Slot {
+        int32_t slot, kind, baseX, baseY, offsetX, offsetY;
+    };
+    const Slot built[] = {{3, 3, 20 * 57, 6 * 38 - 76, 0, 76},
+                          {2, 1, 16 * 57, 4 * 38, 0, 0},
+                          {1, 2, 10 * 57 - 114, 6 * 38, 114, 0},
+                          {0, 0, 4 * 57, 6 * 38, 0, 0}};
+    for (const Slot& s : built) {
+        EXPECT_EQ(g.platformKind.at(s.slot), s.kind) << s.slot;
+        EXPECT_EQ(g.platformBaseX.at(s.slot), s.baseX) << s.slot;
+        EXPECT_EQ(g.platformBaseY.at(s.slot), s.baseY) << s.slot;
+        EXPECT_EQ(g.platformOffsetX.at(s.slot), s.offsetX) << s.slot;
+        EXPECT_EQ(g.platformOffsetY.at(s.slot), s.offsetY) << s.slot;
+    }
+    for (int32_t i = 0; i < 57; ++i) g.platformStep();
+    EXPECT_EQ(g.platformOffsetX.at(0), 114);
+    EXPECT_EQ(g.platformKind.at(0), 0);
+    g.platformStep();  // 116 is past the end: back to 114, now moving left
+    EXPECT_EQ(g.platformOffsetX.at(0), 114);
+    EXPECT_EQ(g.platformKind.at(0), 2);
+    EXPECT_EQ(g.platformOffsetX.at(1), 0);  // the left-mover turned at 0 one step earlier
+    EXPECT_EQ(g.platformKind.at(1), 0);
+    // Vertical ones turn after 38 steps and are half way back after 58.
+    EXPECT_EQ(g.platformKind.at(2), 3);
+    EXPECT_EQ(g.platformOffsetY.at(2), 38);
+    EXPECT_EQ(g.platformKind.at(3), 1);
+    EXPECT_EQ(g.platformOffsetY.at(3), 38);
+}
+
+}  // namespace
+}  // namespace tn
