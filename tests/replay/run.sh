@@ -57,7 +57,8 @@ fi
 data=$(sed -n 's/^TN_DEMO_DATA_DIR:INTERNAL=//p' "${builds[0]}/CMakeCache.txt")
 [ -f "$data/RP1" ] || { echo "replay: no demo data at '$data'" >&2; exit 1; }
 
-# One replay on build number $1 with options $2; the frame goes to $3.
+# One replay on build number $1 with options $2; the frame goes to $3 and
+# the program's exit code to $code.
 run_one() {
   local exe=${exes[$1]} options=$2 frame=$3 work
   local wine=() z=""
@@ -67,9 +68,10 @@ run_one() {
   fi
   work=$(mktemp -d)
   mkdir -p "$work/saves"
+  code=0
   # shellcheck disable=SC2086
   (cd "$work" && "${wine[@]}" "$exe" --data "$z$data" --saves "$z$work/saves" --dump "$z$work/frame.bmp" \
-    $options >/dev/null 2>&1) || true
+    $options >/dev/null 2>&1) || code=$?
   rm -f "$frame"
   [ -f "$work/frame.bmp" ] && mv "$work/frame.bmp" "$frame"
   rm -rf "$work"
@@ -97,18 +99,29 @@ while read -r name hash options; do
   if [ "$mode" = record ] && [ -n "$only" ] && [ "$name" != "$only" ]; then continue; fi
   ok=1
   hashes=()
+  codes=()
   for i in "${!builds[@]}"; do
     frame="${builds[$i]}/replay-out/$name.bmp"
     if run_one "$i" "$options" "$frame"; then
       hashes+=("$(sha256sum "$frame" | cut -d' ' -f1)")
     else
-      echo "replay $name: no frame written by ${exes[$i]}"
+      echo "replay $name: no frame written by ${exes[$i]} (exit code $code)"
       hashes+=("none")
       ok=0
     fi
+    codes+=("$code")
   done
   first=${hashes[0]}
   for i in "${!builds[@]}"; do
+    if [ "${codes[$i]}" = 137 ] && [ "${exes[$i]%.exe}" != "${exes[$i]}" ] && [ "${hashes[$i]}" != none ]; then
+      # Under a loaded machine Wine now and then ends the Windows run with
+      # SIGKILL after the frame is written, as the process exits; the cause is
+      # not found yet, so it is reported on every occurrence but not failed.
+      echo "replay $name: warning: Wine killed ${exes[$i]} (SIGKILL) after it wrote its frame"
+    elif [ "${codes[$i]}" != "${codes[0]}" ]; then
+      echo "replay $name: the builds end differently: ${exes[0]} exit code ${codes[0]}, ${exes[$i]} ${codes[$i]}"
+      ok=0
+    fi
     if [ "${hashes[$i]}" != "$first" ]; then
       echo "replay $name: the builds write different frames: ${exes[0]} $first, ${exes[$i]} ${hashes[$i]}" \
         "(compare ${builds[0]}/replay-out/$name.bmp and ${builds[$i]}/replay-out/$name.bmp)"
