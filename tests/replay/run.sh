@@ -52,8 +52,10 @@ done
 if [ -n "$wine_needed" ] && [ -z "${WINEPREFIX:-}" ]; then
   # shellcheck source=/dev/null
   source "$root/scripts/wine_env.sh" "$wine_needed" >/dev/null
-  trap wine_stop EXIT
+  stop_wine=1
 fi
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"; [ -z "${stop_wine:-}" ] || wine_stop' EXIT
 data=$(sed -n 's/^TN_DEMO_DATA_DIR:INTERNAL=//p' "${builds[0]}/CMakeCache.txt")
 [ -f "$data/RP1" ] || { echo "replay: no demo data at '$data'" >&2; exit 1; }
 
@@ -63,7 +65,12 @@ run_one() {
   local exe=${exes[$1]} options=$2 frame=$3 work
   local wine=() z=""
   if [ "${exe%.exe}" != "$exe" ]; then
-    wine=("${TN_WINE64:-/usr/lib/wine/wine64}")
+    # Without Wine's sound drivers, like the native build's null device: with
+    # them the PulseAudio and ALSA clients are loaded, and their teardown at
+    # process exit now and then aborts the program after it wrote its frame
+    # (an assertion in pa_context_disconnect, or a SIGKILL).
+    wine=(env "WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-};winepulse.drv,winealsa.drv,wineoss.drv=d"
+      "${TN_WINE64:-/usr/lib/wine/wine64}")
     z="Z:"
   fi
   work=$(mktemp -d)
@@ -73,9 +80,14 @@ run_one() {
   (cd "$work" && "${wine[@]}" "$exe" --data "$z$data" --saves "$z$work/saves" --dump "$z$work/frame.bmp" \
     $options >/dev/null 2>&1) || code=$?
   rm -f "$frame"
-  [ -f "$work/frame.bmp" ] && mv "$work/frame.bmp" "$frame"
+  # The frame stays in this run's scratch folder as well (read from there:
+  # another run of this script may be writing the same replay-out file).
+  if [ -f "$work/frame.bmp" ]; then
+    mv "$work/frame.bmp" "$scratch/$1.bmp"
+    cp "$scratch/$1.bmp" "$frame.$$" && mv -f "$frame.$$" "$frame"
+  fi
   rm -rf "$work"
-  [ -f "$frame" ]
+  [ -f "$scratch/$1.bmp" ]
 }
 
 # The accepted frame of a hash, from any build's cache.
@@ -103,7 +115,7 @@ while read -r name hash options; do
   for i in "${!builds[@]}"; do
     frame="${builds[$i]}/replay-out/$name.bmp"
     if run_one "$i" "$options" "$frame"; then
-      hashes+=("$(sha256sum "$frame" | cut -d' ' -f1)")
+      hashes+=("$(sha256sum "$scratch/$i.bmp" | cut -d' ' -f1)")
     else
       echo "replay $name: no frame written by ${exes[$i]} (exit code $code)"
       hashes+=("none")
@@ -113,12 +125,7 @@ while read -r name hash options; do
   done
   first=${hashes[0]}
   for i in "${!builds[@]}"; do
-    if [ "${codes[$i]}" = 137 ] && [ "${exes[$i]%.exe}" != "${exes[$i]}" ] && [ "${hashes[$i]}" != none ]; then
-      # Under a loaded machine Wine now and then ends the Windows run with
-      # SIGKILL after the frame is written, as the process exits; the cause is
-      # not found yet, so it is reported on every occurrence but not failed.
-      echo "replay $name: warning: Wine killed ${exes[$i]} (SIGKILL) after it wrote its frame"
-    elif [ "${codes[$i]}" != "${codes[0]}" ]; then
+    if [ "${codes[$i]}" != "${codes[0]}" ]; then
       echo "replay $name: the builds end differently: ${exes[0]} exit code ${codes[0]}, ${exes[$i]} ${codes[$i]}"
       ok=0
     fi
@@ -131,7 +138,8 @@ while read -r name hash options; do
   if [ "$mode" = check ]; then
     for i in "${!builds[@]}"; do
       if [ "${hashes[$i]}" = "$hash" ]; then
-        cp "${builds[$i]}/replay-out/$name.bmp" "${builds[$i]}/replay-out/accepted/$hash.bmp"
+        cp "$scratch/$i.bmp" "${builds[$i]}/replay-out/accepted/$hash.$$" &&
+          mv -f "${builds[$i]}/replay-out/accepted/$hash.$$" "${builds[$i]}/replay-out/accepted/$hash.bmp"
       elif [ "${hashes[$i]}" != none ]; then
         echo "replay $name: frame changed on ${exes[$i]} ($hash -> ${hashes[$i]}), see ${builds[$i]}/replay-out/$name.bmp"
         ok=0
@@ -139,11 +147,11 @@ while read -r name hash options; do
     done
   elif [ $ok -eq 1 ]; then
     out="${builds[0]}/replay-out"
-    /usr/bin/convert "$out/$name.bmp" "$out/$name.png"
+    /usr/bin/convert "$scratch/0.bmp" "$out/$name.png"
     if [ "$first" != "$hash" ]; then
       changed+=("$name")
       if old=$(accepted "$hash"); then
-        /usr/bin/convert "$old" \( -size 8x320 xc:magenta \) "$out/$name.bmp" -gravity center +append \
+        /usr/bin/convert "$old" \( -size 8x320 xc:magenta \) "$scratch/0.bmp" -gravity center +append \
           "$out/$name.changed.png"
         echo "replay $name changed: $hash -> $first (old | new: $out/$name.changed.png)"
       else
