@@ -102,7 +102,9 @@ void Game::grappleStep() {
             playerY += grappleStepY;
             playerVY = 0;
             playerRow = playerPixelY() / cellHeight;
-            // The pull aims beside and just above the point.
+            // Deliberate: the pull ends within 1280 of where it aims (beside and
+            // just above the point); the point itself stays 11 pixels away, and
+            // measured from it the pull would never end.
             const int32_t aimX = grappleTargetX + (facingRight ? -2816 : 2816);
             const int32_t aimY = grappleTargetY - 1280;
             if (wholePixels(playerY) <= grappleTargetY && within(playerX, aimX, 1280) && within(playerY, aimY, 1280)) {

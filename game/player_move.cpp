@@ -10,6 +10,9 @@ namespace tn {
 void Game::setAction(int32_t n) {
     playerAction = n;
     startAnimation(playerSpriteSlot, playerAnimationSet, n);
+    // Deliberate: a new animation counts as running until the animation step
+    // finds it has run out; else a death could skip its animation.
+    playerAnimRunning = true;
 }
 
 void Game::latchDirectionFlags() {
@@ -268,6 +271,7 @@ void Game::jumpRequest() {
 
 bool Game::crateBlocks(int32_t px, int32_t py) {
     for (int32_t i = 49; i >= 0; --i) {
+        // Deliberate: nor does a broken crate block the way.
         if (crateKind.at(i) == -1) continue;
         const int32_t cx = crateX.at(i);
         const int32_t cy = crateY.at(i);
@@ -400,7 +404,8 @@ int32_t Game::groundBelow(int32_t mode) {
     const int32_t py = playerPixelY();
     int32_t nearestCrate = -1;
     for (int32_t i = 49; i >= 0; --i) {
-        if (crateKind.at(i) == -1) continue;  // a broken crate is no ground
+        // Deliberate: a broken crate (kind 255) keeps its place; it is no ground.
+        if (crateKind.at(i) == -1) continue;
         const int32_t cx = crateX.at(i);
         const int32_t cy = crateY.at(i);
         if (cy >= py && cx <= p + 8 && cx + crateWidth >= p - 8 && (nearestCrate == -1 || cy < nearestCrate))

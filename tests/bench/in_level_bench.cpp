@@ -51,7 +51,7 @@ void BM_InLevelFrame(benchmark::State& state) {
             game->keyEvent(right ? -4 : -3, true);
         }
         ++frame;
-        game->tickMillis = 40;
+        game->tickMillis = 41;  // just over a step: every frame makes one
         game->update();
         game->paint(g);
         benchmark::DoNotOptimize(g.pixels.data());

@@ -123,6 +123,8 @@ const Script scripts[] = {
     {"zipline", 5, {{right, 0, 200}, {up, 0, 1}, {up, 20, 1}, {up, 45, 1}}, 100, 0, 865, 9, false},
     // Three jumps to the floor that arms the grapple, then up: pulled to the point.
     {"grapple", 3, {{right, 0, 78}, {up, 12, 1}, {up, 32, 1}, {up, 50, 1}, {up, 85, 1}}, 120, 0, 867, 13, true},
+    // Level 2: a jump onto the platform over the acid, which carries the player back left.
+    {"platform", 2, {{right, 0, 66}, {up, 50, 1}}, 100, 0, 604, 12, true},
     {"drop through", 8, {{right, 0, 42}, {up, 30, 1}, {down, 48, 1}}, 70, 0, 480, 13, true},
     // Up the ladder of grates into the room above, then down through its floor.
     {"up edge",

@@ -40,6 +40,8 @@ TEST_F(GroundTest, CratesAndPlatformsRaiseTheGround) {
     game.crateX.at(4) = 190;
     game.crateY.at(4) = 200;
     EXPECT_EQ(game.groundBelow(0), 150);
+    game.crateKind.at(4) = -1;  // broken: the floor again
+    EXPECT_EQ(game.groundBelow(0), 190);
     game.crateY.at(4) = -1000;
 
     game.platformKind.at(1) = 2;  // moving left

@@ -59,6 +59,78 @@ TEST_F(PlayerTest, WalkingMovesEightPixelsAStepAndStopsWithTheKey) {
     EXPECT_EQ(pixelX(), x0 + 6 * 8 - 3 * 8);
 }
 
+TEST_F(PlayerTest, ACrateBlocksTheWayUntilItIsBroken) {
+    TestRoom room;
+    room.set(12, 13, 71);
+    startPlain(room);
+    Game& g = game();
+    level.steps(20, {keyRight});
+    const int32_t blocked = pixelX();
+    EXPECT_LT(blocked + 8, 12 * 57 + 1);
+    EXPECT_GT(blocked, 12 * 57 - 20);
+    g.breakCrate(0);
+    g.crateKind.at(0) = -1;
+    level.steps(10, {keyRight});
+    EXPECT_GT(pixelX(), 12 * 57 + 40);
+    EXPECT_EQ(pixelY(), 13 * 38);  // and the floor where it stood holds the player
+}
+
+TEST_F(PlayerTest, WalkingIntoAnEnemyPushesThePlayerBackByHalfAStep) {
+    startPlain();
+    Game& g = game();
+    level.steps(12);
+    Enemy* e = g.enemies.at(3);
+    // The fixture's body box of this type: x from ex + 15, 1 wide; y from the box top - 7, 9 high.
+    e->type = enemytype::BossPart5;
+    e->x = g.playerX - 15 * 256;
+    e->y = g.playerY;
+    e->row = g.playerRow;
+    e->action = enemyaction::Idle;
+    ASSERT_TRUE(g.enemyContact(-1));
+    ASSERT_TRUE(g.enemyContact(3));
+    EXPECT_FALSE(g.enemyContact(2));
+    const int32_t x = g.playerX;
+    level.step({keyRight});
+    EXPECT_EQ(g.playerX, x + 2048 - 3 * 2048 / 2);
+    e->row = g.playerRow + 4;  // more than three rows away: no contact
+    EXPECT_FALSE(g.enemyContact(-1));
+}
+
+TEST_F(PlayerTest, FallingOntoAnEnemyBouncesOffItsHead) {
+    startPlain();
+    Game& g = game();
+    g.enemyBodyX.at(1) = 10;  // a box 20 wide and 30 high from the enemy's box top
+    g.enemyBodyY.at(1) = 0;
+    g.enemyBodyWidth.at(1) = 20;
+    g.enemyBodyHeight.at(1) = 30;
+    level.place(10 * 57 + 20, 10);
+    Enemy* e = g.enemies.at(0);
+    e->type = 1;
+    e->x = g.playerX - 5 * 256;  // the player is right of it
+    e->y = g.playerY + 10 * 256;
+    e->row = 10;
+    e->action = enemyaction::Walking;
+    g.jumpPhase = 0;
+    g.playerVY = -1024;
+    const int32_t x = g.playerX;
+    g.stomp();
+    EXPECT_EQ(g.playerAction, action::Falling);
+    EXPECT_EQ(e->knockback, -10);
+    EXPECT_EQ(g.playerVY, 0);
+    EXPECT_EQ(g.jumpPhase, 0);
+    EXPECT_EQ(g.playerX, x + 510);  // on over its head
+
+    // Rising, or already below its head: no stomp.
+    e->knockback = 0;
+    g.playerVY = 100;
+    g.stomp();
+    EXPECT_EQ(e->knockback, 0);
+    g.playerVY = -1024;
+    e->y = g.playerY - 20 * 256;
+    g.stomp();
+    EXPECT_EQ(e->knockback, 0);
+}
+
 TEST_F(PlayerTest, AJumpRisesNineStepsToEightyOnePixelsAndLandsAfterEighteen) {
     startPlain();
     std::vector<int32_t> heights;
@@ -374,8 +446,11 @@ TEST_F(PlayerTest, DeathRespawnsAtTheCheckpointWithTheRoomsFresh) {
 
     g.buildRoom(1, false);  // die in the other room
     g.health = 0;
+    g.playerAnimRunning = false;  // the animation before had just run out
     level.step();
     EXPECT_EQ(g.playerAction, action::Dying);
+    level.step();
+    EXPECT_EQ(g.playerAction, action::Dying);  // the death animation plays first
     for (int32_t i = 0; i < 10 && g.playerAction == action::Dying; ++i) level.step();
     EXPECT_EQ(g.currentRoom, 0);
     EXPECT_EQ(g.playerX, 20 * 0x3900 + 5632);

@@ -167,6 +167,24 @@ TEST_F(RoomsTest, ThreeStackedCratesFallOneCrateEachWhenTheBottomOneBreaks) {
     EXPECT_EQ(game().crateDrop.at(2), 0);
 }
 
+TEST_F(RoomsTest, AFallingCrateBreaksOnThePlayerUnderIt) {
+    TestRoom room;
+    room.row(11, 6, 10, 32).set(8, 10, 71).set(8, 9, 72);  // two crates on a grate
+    level.start({room});
+    Game& g = game();
+    ASSERT_EQ(g.crateY.at(0), 10 * 38 + 12);
+    g.playerX = (8 * 57 + 10) * 256;  // under the grate, below the crates
+    g.playerRow = 13;
+    g.playerY = 13 * 9728;
+    g.breakCrate(0);
+    g.crateKind.at(0) = -1;
+    g.crateRestY.at(1) = 13 * 38 + 12;  // as if the grate were gone: down onto the player
+    for (int32_t i = 0; i < 40 && g.crateKind.at(1) != -1; ++i) g.crateStep();
+    EXPECT_EQ(g.crateKind.at(1), -1);
+    EXPECT_EQ(g.crateAlive.at(0) & 2, 0);
+    EXPECT_LT(g.crateY.at(1) + g.crateDrop.at(1), 13 * 38 + 12);  // broken on the way down
+}
+
 TEST_F(RoomsTest, BrokenCratesStayBrokenWhenTheRoomIsBuiltAgainButFreshRoomsReArmTheirGoods) {
     TestRoom room;
     room.set(8, 13, 71).set(10, 13, 73);  // bolts (crate 1), health (crate 0)
