@@ -2,7 +2,8 @@
 # Runs every test: the layout check, the native build with ASan/UBSan (with
 # the replays and 50 kill-during-save trials) and a minute of soak on it, the
 # libFuzzer harnesses for a few seconds each, and the Windows build under Wine
-# (its replays also on the native build: both must write the same frames).
+# (its replays also on the native build: both must write the same frames),
+# and the release zip installed and played on a new Wine prefix.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -37,4 +38,7 @@ source scripts/wine_env.sh "$build/windows"
 status=0
 ctest --test-dir "$build/windows" -j "$jobs" --output-on-failure || status=$?
 wine_stop
+
+echo "== the release on a new Wine prefix"
+TN_BUILD_DIR="$build" bash scripts/release_run.sh || status=$?
 exit $status
