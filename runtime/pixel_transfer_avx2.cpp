@@ -122,7 +122,12 @@ void transferRowsAvx2(const Rows& r) {
 template void transferRowsAvx2<1>(const Rows&);
 template void transferRowsAvx2<-1>(const Rows&);
 
-const bool kHaveAvx2 = __builtin_cpu_supports("avx2");
+// Initialised before main like other globals, so the feature table is filled
+// here first instead of trusting the order of the start-up code.
+const bool kHaveAvx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
 
 }  // namespace tn::blit
 
