@@ -19,22 +19,32 @@ TN_AVX2 inline __m256i load8(const uint32_t* s) {
     }
 }
 
-// blend4 of the SSE2 rows, eight pixels wide.
+// The blend of eight pixels, right for the lanes whose alpha is neither 0
+// nor 255 (for alpha 255 it gives the source). Source and destination bytes
+// are paired per channel, both less 128 so that they fit signed bytes, and
+// one multiply-add with the pair (a, 255 - a) gives a (s - 128) +
+// (255 - a)(d - 128) = x - 128 * 255, x the sum of blend(): never beyond the
+// 16-bit range, so never saturated. x / 255 is (x * 0x8081) >> 23 as in the
+// SSE2 rows; packing puts the channels back in place.
 TN_AVX2 inline __m256i blend8(__m256i s, __m256i d) {
-    const __m256i low = _mm256_set1_epi16(0x00FF);
+    const __m256i bias = _mm256_set1_epi8(static_cast<char>(0x80));
+    const __m256i pickLow = _mm256_setr_epi8(3, 3, 3, 3, 3, 3, 3, 3, 7, 7, 7, 7, 7, 7, 7, 7, 3, 3, 3, 3, 3, 3, 3, 3, 7,
+                                             7, 7, 7, 7, 7, 7, 7);
+    const __m256i pickHigh = _mm256_setr_epi8(11, 11, 11, 11, 11, 11, 11, 11, 15, 15, 15, 15, 15, 15, 15, 15, 11, 11,
+                                              11, 11, 11, 11, 11, 11, 15, 15, 15, 15, 15, 15, 15, 15);
+    const __m256i otherByte = _mm256_set1_epi16(static_cast<short>(0xFF00));
+    const __m256i offset = _mm256_set1_epi16(128 * 255);
     const __m256i div = _mm256_set1_epi16(static_cast<short>(0x8081));
-    __m256i sBR = _mm256_and_si256(s, low);
-    __m256i sGA = _mm256_srli_epi16(s, 8);
-    __m256i dBR = _mm256_and_si256(d, low);
-    __m256i dGA = _mm256_srli_epi16(d, 8);
-    __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sGA, _MM_SHUFFLE(3, 3, 1, 1)), _MM_SHUFFLE(3, 3, 1, 1));
-    __m256i na = _mm256_xor_si256(a, low);
-    __m256i xBR = _mm256_add_epi16(_mm256_mullo_epi16(sBR, a), _mm256_mullo_epi16(dBR, na));
-    __m256i xGA = _mm256_add_epi16(_mm256_mullo_epi16(sGA, a), _mm256_mullo_epi16(dGA, na));
-    __m256i qBR = _mm256_srli_epi16(_mm256_mulhi_epu16(xBR, div), 7);
-    __m256i qGA = _mm256_srli_epi16(_mm256_mulhi_epu16(xGA, div), 7);
-    __m256i out = _mm256_or_si256(qBR, _mm256_slli_epi16(qGA, 8));
-    return _mm256_or_si256(out, _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+    __m256i sb = _mm256_xor_si256(s, bias);
+    __m256i db = _mm256_xor_si256(d, bias);
+    // Weights (a, 255 - a) for each channel pair of the two halves.
+    __m256i wLow = _mm256_xor_si256(_mm256_shuffle_epi8(s, pickLow), otherByte);
+    __m256i wHigh = _mm256_xor_si256(_mm256_shuffle_epi8(s, pickHigh), otherByte);
+    __m256i xLow = _mm256_add_epi16(_mm256_maddubs_epi16(wLow, _mm256_unpacklo_epi8(sb, db)), offset);
+    __m256i xHigh = _mm256_add_epi16(_mm256_maddubs_epi16(wHigh, _mm256_unpackhi_epi8(sb, db)), offset);
+    __m256i qLow = _mm256_srli_epi16(_mm256_mulhi_epu16(xLow, div), 7);
+    __m256i qHigh = _mm256_srli_epi16(_mm256_mulhi_epu16(xHigh, div), 7);
+    return _mm256_or_si256(_mm256_packus_epi16(qLow, qHigh), _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
 }
 
 TN_AVX2 inline void transfer8(uint32_t* d, __m256i s) {
