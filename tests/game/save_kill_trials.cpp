@@ -1,13 +1,14 @@
 // Kill-during-save trials: a child process saves the game to a slot over and
 // over, alternating between two different games, and is killed (SIGKILL) at a
-// random moment. Afterwards the slot must hold exactly one of the two records
-// (the one before the kill or the one being written), never nothing, a mix or
-// a part; and once the record has been read again, as the next start does,
-// no temporary file may be left in the saves folder.
+// random moment. Afterwards the slot must hold exactly the record of the last
+// save that finished or, when the kill cut a save short, that save's record:
+// never nothing, a mix or a part; and once the record has been read again, as
+// the next start does, no temporary file may be left in the saves folder.
 //
 //   save_kill_trials [--runs N] [--seed S]
 // Prints a line of counts; exit code 0 when every trial passed.
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,11 +74,19 @@ std::string slotBytes(const std::string& folder) {
 }
 
 struct Counts {
-    int old = 0, fresh = 0, missing = 0, damaged = 0, cutShort = 0, leftOver = 0;
+    int between = 0, old = 0, fresh = 0, wrong = 0, missing = 0, damaged = 0, cutShort = 0, leftOver = 0;
+};
+
+// Where the child is: it sets started before save n and finished after it.
+// Save n writes the second game's record for odd n, the first's for even n;
+// save 0 is the one made before the child starts.
+struct Progress {
+    volatile int32_t started;
+    volatile int32_t finished;
 };
 
 // One trial in a fresh saves folder holding the first game's record.
-void trial(PloverMIDlet& midlet, const std::string& folder, const std::string& first, const std::string& second,
+void trial(PloverMIDlet& midlet, const std::string& folder, const std::string records[2], Progress& progress,
            std::mt19937& rng, Counts& counts) {
     std::filesystem::remove_all(folder);
     makeFolder(folder);
@@ -85,6 +94,8 @@ void trial(PloverMIDlet& midlet, const std::string& folder, const std::string& f
     Game& g = midlet.game();
     setGame(g, false);
     PloverMIDlet::saveGameToSlot(kSlot);
+    progress.started = 0;
+    progress.finished = 0;
 
     int ready[2];
     if (pipe(ready) != 0) std::abort();
@@ -93,9 +104,13 @@ void trial(PloverMIDlet& midlet, const std::string& folder, const std::string& f
     if (child == 0) {
         close(ready[0]);
         if (write(ready[1], "r", 1) != 1) _exit(3);
-        for (bool next = true;; next = !next) {
-            setGame(g, next);
+        for (int32_t n = 1;; ++n) {
+            setGame(g, (n & 1) != 0);
+            progress.started = n;
+            __atomic_thread_fence(__ATOMIC_SEQ_CST);
             PloverMIDlet::saveGameToSlot(kSlot);
+            __atomic_thread_fence(__ATOMIC_SEQ_CST);
+            progress.finished = n;
         }
     }
     close(ready[1]);
@@ -107,15 +122,20 @@ void trial(PloverMIDlet& midlet, const std::string& folder, const std::string& f
     int status = 0;
     waitpid(child, &status, 0);
 
+    // The record of the last finished save, and of the one cut short if any.
+    const std::string& before = records[progress.finished & 1];
+    const std::string& during = records[progress.started & 1];
     const std::string got = slotBytes(folder);
-    if (got == first) {
-        ++counts.old;
-    } else if (got == second) {
-        ++counts.fresh;
-    } else if (got == "(missing)") {
+    if (got == "(missing)") {
         ++counts.missing;
-    } else {
+    } else if (got != records[0] && got != records[1]) {
         ++counts.damaged;
+    } else if (progress.started == progress.finished) {
+        got == before ? ++counts.between : ++counts.wrong;
+    } else if (got == before) {
+        ++counts.old;
+    } else if (got == during) {
+        ++counts.fresh;
     }
     if (filesIn(folder).size() > 1) ++counts.cutShort;
     // The next start reads the slot.
@@ -156,12 +176,18 @@ int run(int argc, char** argv) {
 
     std::mt19937 rng(seed);
     Counts counts;
-    for (int i = 0; i < runs; ++i) trial(midlet, folder, first, second, rng, counts);
+    const std::string records[2] = {first, second};
+    auto* progress = static_cast<Progress*>(
+        mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    if (progress == MAP_FAILED) return 1;
+    for (int i = 0; i < runs; ++i) trial(midlet, folder, records, *progress, rng, counts);
     std::printf(
-        "save_kill_trials: %d runs (seed %u): old record %d, new record %d, missing %d, mixed or truncated %d; "
-        "killed between writing and replacing %d, temporary files left after the next start %d\n",
-        runs, seed, counts.old, counts.fresh, counts.missing, counts.damaged, counts.cutShort, counts.leftOver);
-    return counts.missing == 0 && counts.damaged == 0 && counts.leftOver == 0 ? 0 : 1;
+        "save_kill_trials: %d runs (seed %u): killed between saves %d (slot as last saved), during a save %d "
+        "(old record %d, new record %d); wrong record %d, missing %d, mixed or truncated %d; killed between "
+        "writing and replacing %d, temporary files left after the next start %d\n",
+        runs, seed, counts.between, counts.old + counts.fresh, counts.old, counts.fresh, counts.wrong, counts.missing,
+        counts.damaged, counts.cutShort, counts.leftOver);
+    return counts.wrong == 0 && counts.missing == 0 && counts.damaged == 0 && counts.leftOver == 0 ? 0 : 1;
 }
 
 }  // namespace
