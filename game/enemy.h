@@ -57,12 +57,38 @@ public:
     int32_t pixelX() const { return x >> 8; }
     // Top of the enemy's box: pixel y - actorHeight + 50.
     int32_t boxTop() const;
+    // Body box (pixels) by the type's box tables.
+    int32_t bodyLeft() const;
+    int32_t bodyTopEdge() const;
+    int32_t bodyWidth() const;
+    int32_t bodyHeight() const;
+    bool bodyTouchesPlayer() const;
+    bool attackTouchesPlayer() const;
+    bool isBossPart() const { return type >= 5 && type <= 7; }
 
     // World step (enemies).
     void enemyStep();
     void enemyAnimStep();
+    void setEnemyAnim(int32_t enemyType, int32_t n);
+    int32_t enemyFloor(bool refreshCell);
+    bool crateAhead() const;
+    void enemyWalk();
+    void enemyMove();
+    void enemyFire();
+    void turnAround() { facingRight = !facingRight; }
+    // Behaviour of each type after the common part of the step.
+    void exploderStep();
+    void brawlerStep();
+    void shooterStep();
+    void turretStep();
+    void critterStep();
+    void bossStep();
+    void bossDyingWork();
     // Playfield painting.
     void paintEnemy(Graphics& g, int32_t hint, int32_t cameraX, int32_t cameraY);
+
+private:
+    void turretPaint(Graphics& g, int32_t sx, int32_t sy);
 };
 
 }  // namespace tn

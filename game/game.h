@@ -187,27 +187,39 @@ public:
     // ---- Enemies: spawning, shared helpers, shots against them (game/enemies.cpp)
     void shotsHitEnemy(int32_t slot);
     void spawnEnemy(int32_t c, int32_t r, int32_t variant, int32_t spawnIndex);
+    void clearEnemyAlive(int32_t spawnIndex);  // the enemy does not come back
+    // Experience for weapon w; true when it levelled the weapon up.
+    bool weaponExperience(int32_t w);
+    void countKill();  // a kill, and the bonus run's multiplier
+    void dropBolts(const Enemy& e);
 
     // ---- Walkers, types 0 and 1 (game/enemy_walkers.cpp) ---------------------
 
     // ---- Shooters and turrets, types 2..4 (game/enemy_shooters.cpp) ----------
 
     // ---- Boss, types 5..7 (game/boss.cpp) ------------------------------------
+    // A player shot of shotType hit a part: the damage goes to the first active part.
+    void bossDamage(Enemy& hit, int32_t shotType);
 
     // ---- Weapons (game/weapons.cpp) ------------------------------------------
     bool fireWeapon();
     void wrenchHit();
+    void spawnEnemyShot(int32_t x, int32_t y, int32_t type, bool facing, bool aimOut, int32_t mount, int32_t source);
+    bool takeEffectSlot(Projectile& p);  // false when all effect slots are in use
 
     // ---- Projectiles (game/projectiles.cpp) ----------------------------------
     void enemyShotsHitPlayer();
     void shotsHitCrates(int32_t i);
     void enemyShotHitsCrates(int32_t i);
     void spawnPlayerShot(int32_t x, int32_t y, int32_t type, bool burst);
+    bool crateOnScreen(int32_t i) const;
+    void crateBroken(int32_t i, int32_t sparkY);  // by a shot or the wrench
 
     // ---- Pickups (game/pickups.cpp) ------------------------------------------
     void pickupsFall();
     void pickupsAttract();
     void spawnPickup(int32_t x, int32_t y, int32_t kind);
+    void addAmmo(int32_t n);
 
     // ---- Messages, results, new game, bonus run (game/progression.cpp) ------
     void openMessage(int32_t textId);

@@ -33,6 +33,11 @@ public:
 
     // World step (projectiles).
     void shotStep(bool isEnemy);
+    void homingStep();
+    // Spent; a bomb or rocket is replaced by its explosion.
+    void explodeShot(bool isEnemy);
+    // Back to a free slot; the effect slot number is kept.
+    void release();
     // Playfield painting.
     void paintShot(Graphics& g);
 };

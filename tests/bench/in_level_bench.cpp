@@ -1,9 +1,11 @@
 // One in-level frame (a game step and the paint of the playfield, the player
 // walking to and fro in the first room of a demo level) against a memset of
-// a framebuffer of the same size, at the narrow and a wide screen width.
-// Both report "pixels": framebuffer pixels a second.
+// a framebuffer of the same size, at the narrow and a wide screen width; and
+// the same frame in a busy room, ten enemies and twenty shots in flight.
+// All report "pixels": framebuffer pixels a second.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -60,6 +62,50 @@ void BM_InLevelFrame(benchmark::State& state) {
     setPixels(state, static_cast<double>(width) * 320);
 }
 BENCHMARK(BM_InLevelFrame)->Arg(240)->Arg(853);
+
+// Keeps ten enemies of every kind around the player and all twenty shot
+// slots in use: shots, explosions and sparks on both sides.
+void keepBusy(tn::Game& game) {
+    static const int32_t variants[10] = {0, 3, 6, 14, 1, 4, 7, 17, 2, 9};
+    static const int32_t playerTypes[10] = {0, 3, 6, 9, 12, 15, 18, 21, 24, 30};
+    static const int32_t enemyTypes[10] = {0, 6, 21, 0, 6, 30, 0, 6, 21, 3};
+    const int32_t column = game.playerPixelX() / tn::cellWidth;
+    game.health = 20;
+    game.graceSteps = 2;
+    for (int32_t s = 0; s < 10; ++s) {
+        if (game.enemies.at(s)->type != -1) continue;
+        game.enemyAlive.at(0) = game.enemyAlive.at(1) = -1;
+        game.spawnEnemy(std::max(1, std::min(26, column - 2 + s % 5)), game.playerRow, variants[s], s);
+    }
+    for (int32_t k = 0; k < 10; ++k) {
+        const int32_t x = game.playerX + (k - 5) * 20 * 256;
+        const int32_t y = game.playerY - (8 + 4 * k) * 256;
+        if (game.playerShots.at(k)->type == -1) {
+            game.ammo.at(game.currentWeapon) = 100;
+            game.spawnPlayerShot(x, y, playerTypes[k], false);
+        }
+        if (game.enemyShots.at(k)->type == -1) game.spawnEnemyShot(x, y, enemyTypes[k], k % 2 == 0, false, 0, 6);
+    }
+}
+
+void BM_InLevelFrameBusyRoom(benchmark::State& state) {
+    tn::Graphics g;
+    auto game = levelGame(240);
+    if (!game->dataLoaded) {
+        state.SkipWithError("no demo data");
+        return;
+    }
+    for (auto _ : state) {
+        keepBusy(*game);
+        game->tickMillis = 40;
+        game->update();
+        game->paint(g);
+        benchmark::DoNotOptimize(g.pixels.data());
+        benchmark::ClobberMemory();
+    }
+    setPixels(state, 240.0 * 320);
+}
+BENCHMARK(BM_InLevelFrameBusyRoom);
 
 void BM_FramebufferMemset(benchmark::State& state) {
     const size_t width = static_cast<size_t>(state.range(0));

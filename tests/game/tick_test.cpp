@@ -146,6 +146,7 @@ TEST_F(TickTest, MapAndChallengeListForgetTheLevelTime) {
 }
 
 TEST_F(TickTest, AutoFireRepeatsWhileLatchedAndStopsWhenReleased) {
+    test::createObjects(game);  // no ammunition: the weapon never fires
     game.fireDelay = Arr<int8_t>{3, 3, 3, 3, 3, 3, 3, 3};
     game.currentWeapon = 1;
     game.fireRepeat = 0x81;
@@ -275,6 +276,10 @@ TEST_F(WorldStepTest, CameraFollowsTenPixelsAStepWithinTheRoom) {
 
 TEST_F(WorldStepTest, ArenaCountsLiveEnemiesButNotCritters) {
     game.currentLevel = 16;
+    for (int32_t s : {0, 3, 9}) {
+        game.enemies.at(s)->x = 1500 * 256;  // too far away to move
+        game.enemies.at(s)->hitPoints = 5;
+    }
     game.enemies.at(0)->type = 1;
     game.enemies.at(3)->type = 4;
     game.enemies.at(9)->type = 2;
