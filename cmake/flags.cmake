@@ -18,7 +18,9 @@ else()
     add_link_options(-fsanitize=address,undefined)
   endif()
   if(TN_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    # Undefined behaviour ends the run like a crash, so that a fuzz run can fail on it.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+      -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
   endif()
 endif()

@@ -54,5 +54,6 @@ function(tn_add_fuzzer name)
   add_test(NAME ${name}
     COMMAND ${name} -max_total_time=${TN_FUZZ_SECONDS} -print_final_stats=1 ${corpus}
     WORKING_DIRECTORY ${work})
-  set_tests_properties(${name} PROPERTIES LABELS fuzz)
+  set_tests_properties(${name} PROPERTIES LABELS fuzz
+    ENVIRONMENT "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;ASAN_OPTIONS=halt_on_error=1:abort_on_error=1")
 endfunction()

@@ -20,6 +20,13 @@ Game::Game(MIDlet* midlet) : Engine(midlet) {
 }
 
 Game::~Game() {
+    // A run that ends without the quit event (the dump run) still closes its
+    // players, so that no temporary tune file is left behind.
+    try {
+        releaseSounds();
+    } catch (const JavaException&) {
+        // Nothing is left to report it to.
+    }
     if (instance == this) instance = nullptr;
 }
 

@@ -76,7 +76,9 @@ bool displayConfigPath(std::string& path) {
         return !path.empty();
     }
     std::string base;
-    if (!getEnvironment("LOCALAPPDATA", base)) return false;
+    // Deliberate: an empty LOCALAPPDATA counts as unset, as for the saves;
+    // it would otherwise put display.cfg and its folder at the drive root.
+    if (!getEnvironment("LOCALAPPDATA", base) || base.empty()) return false;
     path = base + "/tbx-tn-port/display.cfg";
     return true;
 }

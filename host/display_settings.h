@@ -25,7 +25,8 @@ inline constexpr int32_t kFramebufferHeight = 320;
 void parseDisplayConfig(const std::string& text, DisplaySettings& settings);
 std::string formatDisplayConfig(const DisplaySettings& settings);
 
-// LOCALAPPDATA + "/tbx-tn-port/display.cfg"; false when LOCALAPPDATA is unset.
+// LOCALAPPDATA + "/tbx-tn-port/display.cfg"; false when LOCALAPPDATA is unset
+// or empty (the saves then fall back to the exe folder the same way).
 bool displayConfigPath(std::string& path);
 // Tests: use this path instead (null: back to LOCALAPPDATA; empty: no file).
 void overrideDisplayConfigPath(const std::string* path);

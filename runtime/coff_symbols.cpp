@@ -103,7 +103,8 @@ bool CoffSymbolTable::loadFromBytes(const std::vector<uint8_t>& image, std::stri
             if (!name.empty()) {
                 functions_.push_back(
                     {sectionRva + u32(s + 8), sectionRva + sectionSize, static_cast<uint32_t>(names_.size())});
-                names_ += name;
+                // Demangled now, so that a lookup (the crash handler's) allocates nothing.
+                names_ += demangle(name);
                 names_ += '\0';
             }
         }
@@ -118,14 +119,20 @@ bool CoffSymbolTable::loadFromBytes(const std::vector<uint8_t>& image, std::stri
 }
 
 bool CoffSymbolTable::lookup(uint32_t rva, std::string& name, uint32_t& displacement) const {
+    const char* found = lookupName(rva, displacement);
+    if (!found) return false;
+    name = found;
+    return true;
+}
+
+const char* CoffSymbolTable::lookupName(uint32_t rva, uint32_t& displacement) const {
     auto it = std::upper_bound(functions_.begin(), functions_.end(), rva,
                                [](uint32_t v, const Function& f) { return v < f.rva; });
-    if (it == functions_.begin()) return false;
+    if (it == functions_.begin()) return nullptr;
     --it;
-    if (rva >= it->sectionEnd) return false;
-    name = demangle(names_.c_str() + it->nameOffset);
+    if (rva >= it->sectionEnd) return nullptr;
     displacement = rva - it->rva;
-    return true;
+    return names_.c_str() + it->nameOffset;
 }
 
 }  // namespace tn

@@ -21,6 +21,9 @@ public:
     // The function that contains rva (the nearest one at or below it, not
     // past the end of its section). False below the first function.
     bool lookup(uint32_t rva, std::string& name, uint32_t& displacement) const;
+    // The same without allocating: the name stays owned by the table. Null
+    // when nothing is found.
+    const char* lookupName(uint32_t rva, uint32_t& displacement) const;
 
     size_t size() const { return functions_.size(); }
 

@@ -8,10 +8,11 @@ namespace tn {
 
 namespace {
 
-// Characters offset .. offset + count - 1 of the text, without copying them;
-// a null String reads as "null". Indices outside the text throw
-// "StringIndexOutOfBounds".
+// Characters offset .. offset + count - 1 of the text, without copying them.
+// A null String, or indices outside the text, throw "StringIndexOutOfBounds",
+// as copying its characters into a char array would.
 std::u16string_view charsOf(const String& s, int32_t offset, int32_t count) {
+    if (s.isNull()) throwJava("StringIndexOutOfBounds");  // copying a null String's characters
     const std::u16string& text = s.text();
     if (offset < 0 || count < 0 || int64_t{offset} + count > static_cast<int64_t>(text.size())) {
         throwJava("StringIndexOutOfBounds");

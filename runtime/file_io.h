@@ -35,12 +35,21 @@ enum class ReadFailure { None, Open, TooLarge, Read };
 bool readWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t maxSize = size_t(1) << 30,
                    ReadFailure* failure = nullptr);
 
-// Writes bytes to a temporary file beside path, then replaces path with it.
+// Writes bytes to a temporary file beside path, flushes it to the disk, then
+// replaces path with it (and, where the system allows, flushes the folder).
 // On any failure the old file stays untouched and the temporary is removed.
 bool writeFileAtomically(const std::string& path, const void* data, size_t size);
 // The temporary file writeFileAtomically uses for path: left behind only
 // when the process was killed between writing it and replacing path.
 std::string temporaryFileFor(const std::string& path);
+
+// Asks the system to put the file's written bytes on the disk itself, not
+// only in its cache (fsync; FlushFileBuffers on Windows).
+bool flushToDisk(std::FILE* file);
+
+// The same for the folder holding path, so that a rename in it lasts
+// (Linux; Windows has no such call and does nothing).
+void flushFolderOf(const std::string& path);
 
 // Value of an environment variable as UTF-8; false when unset.
 bool getEnvironment(const char* name, std::string& value);

@@ -1,4 +1,4 @@
-// PNG (and JPEG) bytes to an Image, optionally with a replacement palette.
+// PNG bytes to an Image, optionally with a replacement palette.
 #pragma once
 
 #include <cstdint>

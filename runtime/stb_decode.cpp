@@ -1,12 +1,16 @@
-// stb_image compiled once, with only the decoders the packs need.
+// stb_image compiled once, with only the decoder the packs need.
 #include "runtime/stb_decode.h"
 
 #include <climits>
+#include <vector>
+
+#include "runtime/stb_decode_guard.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
+// Deliberate: PNG only. The game's pictures are all PNG, and stb 2.27's
+// JPEG decoder reads past its tables on damaged progressive pictures.
 #define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
 #define STBI_NO_LINEAR
 #define STBI_NO_HDR
@@ -33,6 +37,21 @@ namespace tn {
 
 uint8_t* decodeRgba(const uint8_t* data, size_t size, int32_t* width, int32_t* height) {
     if (data == nullptr || size == 0 || size > static_cast<size_t>(INT_MAX)) return nullptr;
+    // Deliberate: stb 2.27 overruns its Huffman tables on a table of more
+    // than 256 codes; such pictures are refused before it sees them, should
+    // its JPEG decoder ever be built in again.
+    if (!jpegTablesAreSafe(data, size)) return nullptr;
+    // Deliberate: a chunk longer than the file would have stb allocate its
+    // claimed size first; such files are refused.
+    if (!pngChunksFit(data, size)) return nullptr;
+    // Deliberate: a zero-length IDAT makes stb copy into a null buffer; the
+    // empty chunks carry nothing and are dropped first.
+    std::vector<uint8_t> withoutEmpty;
+    if (pngHasEmptyDataChunk(data, size)) {
+        withoutEmpty = withoutEmptyDataChunks(data, size);
+        data = withoutEmpty.data();
+        size = withoutEmpty.size();
+    }
     const int len = static_cast<int>(size);
     int w = 0, h = 0, n = 0;
     if (!stbi_info_from_memory(data, len, &w, &h, &n)) return nullptr;

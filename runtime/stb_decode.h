@@ -1,4 +1,4 @@
-// The one doorway to stb_image (PNG and JPEG only, from memory): its
+// The one doorway to stb_image (PNG only, from memory): its
 // implementation lives in a translation unit of its own.
 #pragma once
 

@@ -27,4 +27,17 @@ bool lookupSymbol(const void* address, SymbolInfo& out);
 // system without usable debug information would.
 void useOwnSymbolTableOnly(bool on);
 
+// For the crash handler, which must work with the heap exhausted or broken:
+// prepareCrashSymbols (at start-up) sets up the symbol engine and reads the
+// exe's own table; lookupSymbolFixed then fills fixed buffers and allocates
+// nothing itself.
+struct FixedSymbolInfo {
+    char name[512];
+    uint64_t displacement;
+    char file[260];  // "" without line information
+    uint32_t line;
+};
+void prepareCrashSymbols();
+bool lookupSymbolFixed(const void* address, FixedSymbolInfo& out);
+
 }  // namespace tn

@@ -27,13 +27,17 @@ TN_SOAK_NO_BUILD=1 TN_BUILD_DIR="$build" bash scripts/soak.sh 60 5
 echo "== fuzz harnesses"
 CC=clang CXX=clang++ cmake -S . -B "$build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTN_FUZZ=ON >/dev/null
 cmake --build "$build/fuzz" -j "$jobs" --target fuzzers
-ctest --test-dir "$build/fuzz" -j "$jobs" --output-on-failure -L fuzz
+ASAN_OPTIONS=halt_on_error=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  ctest --test-dir "$build/fuzz" -j "$jobs" --output-on-failure -L fuzz
 
 echo "== Windows build under Wine"
 cmake -S . -B "$build/windows" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  -DTN_NATIVE_BUILD_DIR="$build/native" >/dev/null
+  -DTN_NATIVE_BUILD_DIR="$build/native" -DTN_TEST_SWITCHES=ON >/dev/null
 cmake --build "$build/windows" -j "$jobs"
+# The release package: signed, checked against the launcher's key, its
+# programs free of test switches.
+cmake --build "$build/windows" -j "$jobs" --target package_release
 source scripts/wine_env.sh "$build/windows"
 status=0
 ctest --test-dir "$build/windows" -j "$jobs" --output-on-failure || status=$?

@@ -6,26 +6,40 @@
 #include <cstdio>
 
 #include "host/crash_handler.h"
-#include "runtime/file_io.h"
 #include "runtime/symbols.h"
 
 namespace tn {
 
 namespace {
 
-LONG WINAPI crashHandler(EXCEPTION_POINTERS* info) {
-    std::FILE* f = openFile("crash.txt", "wb");
-    if (!f) return EXCEPTION_EXECUTE_HANDLER;
-    const EXCEPTION_RECORD* record = info->ExceptionRecord;
-    std::fprintf(f, "exception %08lx at %p\n", static_cast<unsigned long>(record->ExceptionCode),
-                 record->ExceptionAddress);
-    std::fflush(f);
+// Deliberate: the crash path touches no heap of ours (it may be exhausted or
+// broken): the symbols are read at start-up, the file is written with the
+// system's calls from static buffers, and a stack guarantee leaves the
+// handler room after a stack overflow.
+HANDLE crashFile = INVALID_HANDLE_VALUE;
+char lineBuffer[1024];
+FixedSymbolInfo symbolBuffer;
 
-    initSymbols(true);
+void writeLine(int length) {
+    if (length <= 0) return;
+    if (length >= static_cast<int>(sizeof lineBuffer)) length = sizeof lineBuffer - 1;
+    DWORD written = 0;
+    WriteFile(crashFile, lineBuffer, static_cast<DWORD>(length), &written, nullptr);
+}
+
+LONG WINAPI crashHandler(EXCEPTION_POINTERS* info) {
+    crashFile = CreateFileW(L"crash.txt", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (crashFile == INVALID_HANDLE_VALUE) return EXCEPTION_EXECUTE_HANDLER;
+    const EXCEPTION_RECORD* record = info->ExceptionRecord;
+    writeLine(std::snprintf(lineBuffer, sizeof lineBuffer, "exception %08lx at %p\n",
+                            static_cast<unsigned long>(record->ExceptionCode), record->ExceptionAddress));
+
     HANDLE process = GetCurrentProcess();
     HANDLE thread = GetCurrentThread();
-    CONTEXT context = *info->ContextRecord;
-    STACKFRAME64 frame{};
+    static CONTEXT context;
+    context = *info->ContextRecord;
+    static STACKFRAME64 frame;
+    frame = STACKFRAME64{};
     frame.AddrPC.Offset = context.Rip;
     frame.AddrPC.Mode = AddrModeFlat;
     frame.AddrFrame.Offset = context.Rbp;
@@ -38,20 +52,25 @@ LONG WINAPI crashHandler(EXCEPTION_POINTERS* info) {
             break;
         }
         if (frame.AddrPC.Offset == 0) break;
-        SymbolInfo s;
-        if (lookupSymbol(reinterpret_cast<const void*>(frame.AddrPC.Offset), s)) {
-            std::fprintf(f, "%2d %s +0x%llx  %s:%lu\n", n, s.name.c_str(),
-                         static_cast<unsigned long long>(s.displacement), s.file.empty() ? "?" : s.file.c_str(),
-                         static_cast<unsigned long>(s.line));
+        FixedSymbolInfo& s = symbolBuffer;
+        if (lookupSymbolFixed(reinterpret_cast<const void*>(frame.AddrPC.Offset), s)) {
+            writeLine(std::snprintf(lineBuffer, sizeof lineBuffer, "%2d %s +0x%llx  %s:%lu\n", n, s.name,
+                                    static_cast<unsigned long long>(s.displacement), s.file[0] ? s.file : "?",
+                                    static_cast<unsigned long>(s.line)));
         }
     }
-    std::fclose(f);
+    CloseHandle(crashFile);
     // The default termination: the process ends with the exception code.
     return EXCEPTION_EXECUTE_HANDLER;
 }
 
 }  // namespace
 
-void installCrashHandler() { SetUnhandledExceptionFilter(crashHandler); }
+void installCrashHandler() {
+    prepareCrashSymbols();
+    ULONG guarantee = 64 * 1024;
+    SetThreadStackGuarantee(&guarantee);
+    SetUnhandledExceptionFilter(crashHandler);
+}
 
 }  // namespace tn

@@ -2,8 +2,10 @@
 
 #include <xinput.h>
 
+#include "host/focus_events.h"
 #include "host/win32/window_win32.h"
 #include "runtime/engine.h"
+#include "runtime/exception_log.h"
 
 namespace tn {
 
@@ -55,10 +57,10 @@ bool handleInputMessage(Win32GameWindow& window, UINT msg, WPARAM wp, LPARAM lp,
         case WM_KILLFOCUS:
             // Nothing stays held while the game is paused.
             router.releaseAllKeys();
-            if (window.engine) window.engine->pauseGame();
+            if (window.engine) focusLost(*window.engine, reportJavaException);
             return true;
         case WM_SETFOCUS:
-            if (window.engine) window.engine->resumeGame();
+            if (window.engine) focusGained(*window.engine, reportJavaException);
             return true;
         default:
             return false;

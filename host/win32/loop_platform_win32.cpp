@@ -14,13 +14,21 @@
 
 namespace tn {
 
+namespace {
+std::string& keyLogSetting() {
+    static std::string path;
+    return path;
+}
+}  // namespace
+
+void setTestKeyLog(const std::string& path) { keyLogSetting() = path; }
+const std::string& testKeyLogPath() { return keyLogSetting(); }
+
 Win32LoopPlatform::Win32LoopPlatform(Win32GameWindow& window, Engine& engine) : window_(window), engine_(engine) {
     LARGE_INTEGER f;
     QueryPerformanceFrequency(&f);
     frequency_ = static_cast<double>(f.QuadPart);
-    // Test runs only: the key latches of every tick that saw a key, so a
-    // script can check that keys sent to the window reach the engine.
-    getEnvironment("TN_KEY_LOG", keyLogPath_);
+    keyLogPath_ = testKeyLogPath();
 }
 
 void Win32LoopPlatform::requestTimerResolution() { timeBeginPeriod(1); }

@@ -14,6 +14,12 @@ namespace tn {
 class Engine;
 class Win32GameWindow;
 
+// Test builds only (the entry sets it from TN_KEY_LOG): a file that gets the
+// key latches of every tick that saw a key, so a script can check that keys
+// sent to the window reach the engine. Empty: no log.
+void setTestKeyLog(const std::string& path);
+const std::string& testKeyLogPath();
+
 class Win32LoopPlatform : public LoopPlatform {
 public:
     Win32LoopPlatform(Win32GameWindow& window, Engine& engine);

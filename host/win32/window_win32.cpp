@@ -35,7 +35,7 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             }
             break;
         case WM_DESTROY:
-            PostQuitMessage(0);
+            if (!w.destroying) PostQuitMessage(0);
             return 0;
         case WM_SYSKEYDOWN:
             if (wp == VK_RETURN && (lp & (1 << 29)) != 0) {  // Alt+Enter, repeats included
@@ -50,6 +50,22 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 }  // namespace
+
+void destroyGameWindow(Win32GameWindow& window) {
+    // Deliberate: the window goes before the game and framebuffer it points
+    // to; until now it outlived them, and any message sent to it afterwards
+    // (a repaint, a focus change) would have reached freed objects.
+    window.engine = nullptr;
+    window.framebuffer = nullptr;
+    window.display = nullptr;
+    window.settings = nullptr;
+    if (window.hwnd && IsWindow(window.hwnd)) {
+        window.destroying = true;
+        DestroyWindow(window.hwnd);
+        window.destroying = false;
+    }
+    window.hwnd = nullptr;
+}
 
 bool Win32GameWindow::setFullscreen(bool on) {
     if (on == fullscreen_) return true;

@@ -21,6 +21,8 @@ public:
     DisplayControl* display = nullptr;          // the host keys' and Alt+Enter's target
     const DisplaySettings* settings = nullptr;  // the scaling of the presentation
 
+    bool destroying = false;  // our own destruction: no quit message
+
     bool setFullscreen(bool on) override;
     bool fullscreenActive() const override { return fullscreen_; }
     void repaint() override;
@@ -37,6 +39,10 @@ private:
 // screen when asked. Null on failure.
 Win32GameWindow* createGameWindow(DisplayControl& display, const DisplaySettings& settings, bool startFullscreen,
                                   const Graphics& framebuffer, Engine& engine);
+
+// Forgets the game, framebuffer and display it points to, then destroys the
+// window, so that no later message can reach them once they are gone.
+void destroyGameWindow(Win32GameWindow& window);
 
 // Scales the framebuffer into the client area with black bars.
 void presentFrame(HWND hwnd, const Graphics& framebuffer, const DisplaySettings& settings);

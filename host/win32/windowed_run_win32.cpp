@@ -30,6 +30,7 @@ int runWindowed(GameHooks& game, DisplayControl& display, const LaunchOptions& o
     int code = runMainLoop(platform, game, framebuffer, settings, loop);
     display.setWindow(nullptr);
     display.setEngine(nullptr);
+    destroyGameWindow(*window);
     return code;
 }
 

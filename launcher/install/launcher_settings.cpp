@@ -71,6 +71,12 @@ bool readSettings(const std::string& path, LauncherSettings& settings) {
     size_t n;
     while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) text.append(chunk, n);
     std::fclose(f);
+    parseSettingsText(text, settings);
+    return true;
+}
+
+void parseSettingsText(const std::string& text, LauncherSettings& settings) {
+    settings = LauncherSettings();
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
@@ -78,7 +84,6 @@ bool readSettings(const std::string& path, LauncherSettings& settings) {
         applyLine(text.substr(start, end - start), settings);
         start = end + 1;
     }
-    return true;
 }
 
 std::string settingsFileText(const LauncherSettings& settings) {

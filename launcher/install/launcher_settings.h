@@ -14,6 +14,8 @@ struct LauncherSettings {
 // Resets settings to the defaults, then fills them from the file. False when
 // the file could not be opened (the defaults then stay).
 bool readSettings(const std::string& path, LauncherSettings& settings);
+// The same from the file's text.
+void parseSettingsText(const std::string& text, LauncherSettings& settings);
 
 // Rewrites the whole file. False when it could not be written; the old file
 // then stays as it was.

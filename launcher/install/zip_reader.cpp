@@ -2,10 +2,12 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <limits>
+#include <set>
 #include <system_error>
 
 #include "launcher/install/utf8_path.h"
@@ -54,15 +56,6 @@ bool createFolders(const fs::path& folder, std::string& error) {
     return true;
 }
 
-// Checks what the element looks like to the file system: Windows drops
-// trailing dots and spaces, so ".. " would name the parent folder there.
-bool isParentLike(const std::string& element) {
-    if (element.empty() || element == ".") return false;
-    for (char c : element)
-        if (c != '.' && c != ' ') return false;
-    return true;
-}
-
 bool writeEntryFile(const std::string& target, const uint8_t* data, uint64_t size, std::string& error) {
     std::FILE* f = openFile(target, "wb");
     if (!f) {
@@ -75,31 +68,133 @@ bool writeEntryFile(const std::string& target, const uint8_t* data, uint64_t siz
     return ok;
 }
 
-bool extractEntry(const std::vector<uint8_t>& buffer, const ZipEntry& e, const fs::path& destination,
-                  std::string& error) {
+// The entries below a folder of the file system.
+class FolderSink : public ZipSink {
+public:
+    explicit FolderSink(const std::string& destination) : destination_(destination) {}
+    bool start(std::string& error) override {
+        try {
+            root_ = fsPath(destination_);
+        } catch (const std::exception&) {
+            error = "could not create " + destination_;
+            return false;
+        }
+        return createFolders(root_, error);
+    }
+    bool folder(const std::string& name, std::string& error) override {
+        fs::path path;
+        return target(name, path, error) && createFolders(path, error);
+    }
+    bool file(const std::string& name, const uint8_t* data, uint64_t size, std::string& error) override {
+        fs::path path;
+        return target(name, path, error) && createFolders(path.parent_path(), error) &&
+               writeEntryFile(utf8Text(path), data, size, error);
+    }
+
+private:
+    bool target(const std::string& name, fs::path& path, std::string& error) const {
+        try {
+            path = (root_ / fsPath(name)).make_preferred();
+            return true;
+        } catch (const std::exception&) {
+            // A name that is not UTF-8 cannot become a path on Windows.
+            error = "could not write " + utf8Text(root_) + "/" + name;
+            return false;
+        }
+    }
+    std::string destination_;
+    fs::path root_;
+};
+
+std::string unsafeName(const ZipEntry& e) { return "the archive contains an unsafe path: '" + e.name + "'"; }
+
+bool hasLocalHeader(const std::vector<uint8_t>& buffer, const ZipEntry& e) {
+    return uint64_t{e.localHeaderOffset} + kLocalFixedSize <= buffer.size() &&
+           le32(buffer, e.localHeaderOffset) == kLocalSignature;
+}
+
+// Deliberate: many directory records may point at one local header, so that
+// a small archive unpacks to far more than it holds; entries whose headers
+// and data overlap are refused before anything is written.
+bool entriesAreDisjoint(const std::vector<uint8_t>& buffer, const std::vector<ZipEntry>& entries, std::string& error) {
+    struct Range {
+        uint64_t from, to;
+        const ZipEntry* entry;
+    };
+    std::vector<Range> ranges;
+    ranges.reserve(entries.size());
+    for (const ZipEntry& e : entries) {
+        if (!hasLocalHeader(buffer, e)) continue;
+        const uint64_t header = e.localHeaderOffset;
+        const uint64_t data = header + kLocalFixedSize + le16(buffer, header + 26) + le16(buffer, header + 28);
+        if (data + e.compressedSize > buffer.size()) continue;  // reported when the entry is reached
+        ranges.push_back({header, data + e.compressedSize, &e});
+    }
+    std::stable_sort(ranges.begin(), ranges.end(), [](const Range& a, const Range& b) { return a.from < b.from; });
+    for (size_t i = 1; i < ranges.size(); ++i) {
+        if (ranges[i].from < ranges[i - 1].to) {
+            error = entryMessage(*ranges[i].entry, "overlaps entry '") + ranges[i - 1].entry->name + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+// Deliberate: the local header must name the entry as the directory does,
+// so that other readers of the archive see the same names we checked.
+bool localNameMatches(const std::vector<uint8_t>& buffer, const ZipEntry& e) {
+    if (!hasLocalHeader(buffer, e)) return true;  // reported by locateEntryData
+    const uint64_t at = uint64_t{e.localHeaderOffset} + kLocalFixedSize;
+    const uint64_t length = le16(buffer, e.localHeaderOffset + 26);
+    return length == e.name.size() && at + length <= buffer.size() &&
+           std::equal(e.name.begin(), e.name.end(), buffer.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+struct Extraction {
+    const std::vector<uint8_t>& buffer;
+    ZipSink& sink;
+    std::set<std::string> names;  // folded names of the files written so far
+    uint64_t written = 0;
+};
+
+bool extractEntry(Extraction& x, const ZipEntry& e, std::string& error) {
+    const std::vector<uint8_t>& buffer = x.buffer;
     std::string name = slashed(e.name);
-    if (!isSafeEntryName(e.name)) {
-        error = "the archive contains an unsafe path: '" + e.name + "'";
+    if (!isSafeEntryName(e.name) || !localNameMatches(buffer, e)) {
+        error = unsafeName(e);
         return false;
     }
     if (e.flags & 1) {
         error = entryMessage(e, "is encrypted");
         return false;
     }
-    fs::path targetPath = (destination / fsPath(name)).make_preferred();
-    std::string target = utf8Text(targetPath);
-    if (name.back() == '/') return createFolders(targetPath, error);
-    if (!createFolders(targetPath.parent_path(), error)) return false;
+    if (name.back() == '/') return x.sink.folder(name, error);
+    // Deliberate: names equal but for letter case would be one file on
+    // Windows, the later silently replacing the earlier.
+    if (!x.names.insert(foldedEntryName(name)).second) {
+        error = unsafeName(e);
+        return false;
+    }
 
     uint64_t offset = 0;
     if (!locateEntryData(buffer, e, offset, error)) return false;
 
+    auto withinTotal = [&](uint64_t size) {
+        // Deliberate: one archive never writes more than kMaxExtractedBytes in all.
+        if (size > kMaxExtractedBytes - x.written) {
+            error = "the archive is too large to install";
+            return false;
+        }
+        x.written += size;
+        return true;
+    };
     if (e.method == 0) {
         if (e.compressedSize != e.uncompressedSize) {
             error = entryMessage(e, "is stored but its sizes disagree");
             return false;
         }
-        return writeEntryFile(target, buffer.data() + offset, e.uncompressedSize, error);
+        if (!withinTotal(e.uncompressedSize)) return false;
+        return x.sink.file(name, buffer.data() + offset, e.uncompressedSize, error);
     }
     if (e.method != 8) {
         error = entryMessage(e, "uses compression method ") + std::to_string(e.method) +
@@ -113,6 +208,7 @@ bool extractEntry(const std::vector<uint8_t>& buffer, const ZipEntry& e, const f
         error = entryMessage(e, "did not decompress cleanly");
         return false;
     }
+    if (!withinTotal(wanted)) return false;
     std::vector<uint8_t> out;
     if (wanted > 0) {
         try {
@@ -127,7 +223,7 @@ bool extractEntry(const std::vector<uint8_t>& buffer, const ZipEntry& e, const f
             return false;
         }
     }
-    return writeEntryFile(target, out.data(), out.size(), error);
+    return x.sink.file(name, out.data(), out.size(), error);
 }
 
 }  // namespace
@@ -232,44 +328,20 @@ bool locateEntryData(const std::vector<uint8_t>& buffer, const ZipEntry& entry, 
     return true;
 }
 
-bool isSafeEntryName(const std::string& name) {
-    std::string n = slashed(name);
-    if (n.empty() || n[0] == '/' || (n.size() > 1 && n[1] == ':')) return false;
-    size_t start = 0;
-    while (start <= n.size()) {
-        size_t stop = n.find('/', start);
-        if (stop == std::string::npos) stop = n.size();
-        std::string element = n.substr(start, stop - start);
-        if (element == "..") return false;
-        // Deliberate: dots-and-spaces elements such as ".. " or "..." are
-        // refused too, since Windows trims them to "..".
-        if (isParentLike(element)) return false;
-        start = stop + 1;
-    }
+bool extractArchiveBytes(const std::vector<uint8_t>& buffer, ZipSink& sink, std::string& error) {
+    error.clear();
+    std::vector<ZipEntry> entries;
+    if (!readCentralDirectory(buffer, entries, error)) return false;
+    if (!sink.start(error) || !entriesAreDisjoint(buffer, entries, error)) return false;
+    Extraction x{buffer, sink, {}, 0};
+    for (const ZipEntry& e : entries)
+        if (!extractEntry(x, e, error)) return false;
     return true;
 }
 
 bool extractArchiveBytes(const std::vector<uint8_t>& buffer, const std::string& destination, std::string& error) {
-    error.clear();
-    std::vector<ZipEntry> entries;
-    if (!readCentralDirectory(buffer, entries, error)) return false;
-    try {
-        fs::path dest = fsPath(destination);
-        if (!createFolders(dest, error)) return false;
-        for (const ZipEntry& e : entries) {
-            try {
-                if (!extractEntry(buffer, e, dest, error)) return false;
-            } catch (const std::exception&) {
-                // A name that is not UTF-8 cannot become a path on Windows.
-                error = "could not write " + utf8Text(dest) + "/" + slashed(e.name);
-                return false;
-            }
-        }
-    } catch (const std::exception&) {
-        error = "could not create " + destination;
-        return false;
-    }
-    return true;
+    FolderSink sink(destination);
+    return extractArchiveBytes(buffer, sink, error);
 }
 
 bool extractArchive(const std::string& path, const std::string& destination, std::string& error) {

@@ -44,8 +44,27 @@ bool listArchiveEntries(const std::string& path, std::vector<ZipEntry>& entries,
 bool locateEntryData(const std::vector<uint8_t>& buffer, const ZipEntry& entry, uint64_t& dataOffset,
                      std::string& error);
 
-// False for names that could leave the destination folder.
+// False for names that could leave the destination folder or that Windows
+// would not take as a plain file name (devices, trailing dots or spaces,
+// colons, NUL bytes).
 bool isSafeEntryName(const std::string& name);
+
+// The name as the file system compares it: slashes for backslashes, no empty
+// or "." elements, ASCII letters lower-cased.
+std::string foldedEntryName(const std::string& name);
+
+// Where extraction puts the entries. Names are given with forward slashes
+// and have passed isSafeEntryName; a false answer sets error and stops.
+class ZipSink {
+public:
+    virtual ~ZipSink() = default;
+    virtual bool start(std::string& error) = 0;
+    virtual bool folder(const std::string& name, std::string& error) = 0;
+    virtual bool file(const std::string& name, const uint8_t* data, uint64_t size, std::string& error) = 0;
+};
+
+// Total bytes one extraction may write.
+constexpr uint64_t kMaxExtractedBytes = uint64_t{1} << 30;  // 1 GiB
 
 // Unpacks every entry of the archive file below destination. error is
 // cleared first; entries written before a failure stay on disk.
@@ -53,6 +72,9 @@ bool extractArchive(const std::string& path, const std::string& destination, std
 
 // The same for an archive already in memory.
 bool extractArchiveBytes(const std::vector<uint8_t>& buffer, const std::string& destination, std::string& error);
+
+// The same into any sink (the fuzz harness keeps everything in memory).
+bool extractArchiveBytes(const std::vector<uint8_t>& buffer, ZipSink& sink, std::string& error);
 
 // Raw DEFLATE (RFC 1951, no zlib header). capacity: in, the room at out; out,
 // the bytes produced. True only for a complete stream whose final block ends

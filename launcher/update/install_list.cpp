@@ -5,6 +5,7 @@
 
 #include "launcher/install/ascii.h"
 #include "launcher/install/utf8_path.h"
+#include "launcher/update/file_moves.h"
 #include "launcher/update/update_settings.h"
 #include "runtime/file_io.h"
 
@@ -70,6 +71,15 @@ bool InstallList::record(const fs::path& target) {
     return save();
 }
 
+bool InstallList::recordAll(const std::vector<fs::path>& targets) {
+    for (const fs::path& target : targets) {
+        std::string entry = toGenericUtf8(target.lexically_relative(folder_)) + ".old";
+        if (!isSafeEntry(entry)) return false;
+        if (std::find(entries_.begin(), entries_.end(), entry) == entries_.end()) entries_.push_back(entry);
+    }
+    return save();
+}
+
 void InstallList::forget(const fs::path& target) {
     std::string entry = toGenericUtf8(target.lexically_relative(folder_)) + ".old";
     entries_.erase(std::remove(entries_.begin(), entries_.end(), entry), entries_.end());
@@ -93,7 +103,8 @@ void InstallList::deleteRecordedFiles() {
         fs::path file = folder_ / fsPath(entry);
         std::error_code ec;
         fs::file_status st = fs::symlink_status(file, ec);
-        if (ec || !fs::is_regular_file(st)) continue;            // gone already, or not a file we made
+        // Gone already, or not a file we made (links are never followed).
+        if (ec || !fs::is_regular_file(st) || isLinkOrReparsePoint(utf8Text(file))) continue;
         if (!fs::remove(file, ec) || ec) kept.push_back(entry);  // still in use: try at the next start
     }
     entries_ = kept;

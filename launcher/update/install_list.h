@@ -18,6 +18,8 @@ public:
     void load();
     // Adds target's ".old" twin and writes the list at once.
     bool record(const std::filesystem::path& target);
+    // Adds the ".old" twins of all targets and writes the list once.
+    bool recordAll(const std::vector<std::filesystem::path>& targets);
     // Removes target's ".old" twin from the list (in memory; save() writes it).
     void forget(const std::filesystem::path& target);
     // Writes the list, or removes the file when nothing is listed.

@@ -39,7 +39,9 @@ CheckResult runReleaseCheck(const FetchFunction& fetch, const std::string& origi
     return result;
 }
 
-CheckResult runReleaseCheck() { return runReleaseCheck(fetchUrl, update::releaseServiceOrigin()); }
+CheckResult runReleaseCheck(const std::string& testOrigin) {
+    return runReleaseCheck(fetchUrl, update::releaseServiceOrigin(testOrigin));
+}
 
 CheckOutcome checkOutcome(const CheckResult& result, const std::string& currentVersion) {
     CheckOutcome out;

@@ -27,7 +27,8 @@ struct UpdateResult {
 // Asks the service at origin ("https://host[:port]") for its release list and
 // picks the release to offer. Runs on the worker thread.
 CheckResult runReleaseCheck(const FetchFunction& fetch, const std::string& origin);
-CheckResult runReleaseCheck();
+// The real service (or a test build's origin, see releaseServiceOrigin).
+CheckResult runReleaseCheck(const std::string& testOrigin = "");
 
 // What the window does with a check result: the new state, and when an
 // update is offered, the notice ("Version 1.2.0 is available"); otherwise

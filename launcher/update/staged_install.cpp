@@ -1,5 +1,6 @@
 #include "launcher/update/staged_install.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -10,6 +11,7 @@
 #include "launcher/update/install_list.h"
 #include "launcher/update/release_signature.h"
 #include "launcher/update/update_settings.h"
+#include "launcher/update/version.h"
 #include "runtime/file_io.h"
 
 namespace fs = std::filesystem;
@@ -21,11 +23,12 @@ namespace {
 const char* const kEllipsis = "\xE2\x80\xA6";
 const char* const kSignatureMismatchText =
     "the download's signature does not match \xE2\x80\x94 the update was not installed";
+const char* const kVersionMismatchText =
+    "the download's version does not match the release \xE2\x80\x94 the update was not installed";
+const char* const kNotRecordedText = "could not record the files to replace \xE2\x80\x94 the update was not installed";
+const char* const kTooLargeText = "the download is too large \xE2\x80\x94 the update was not installed";
 
-void removeTree(const fs::path& folder) {
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-}
+void removeTree(const fs::path& folder) { removeTreeWithoutLinks(utf8Text(folder)); }
 
 bool startsWithHttps(const std::string& url) {
     const char* scheme = "https://";
@@ -38,6 +41,7 @@ bool startsWithHttps(const std::string& url) {
 struct DownloadSink {
     std::FILE* file = nullptr;
     bool writeFailed = false;
+    bool tooLarge = false;
     uint64_t received = 0;
     uint64_t limit = 0;  // 0: no limit
     const uint64_t* total = nullptr;
@@ -46,7 +50,10 @@ struct DownloadSink {
 
 bool writeChunk(const uint8_t* bytes, size_t count, void* context) {
     auto* sink = static_cast<DownloadSink*>(context);
-    if (sink->limit != 0 && sink->received + count > sink->limit) return false;
+    if (sink->limit != 0 && sink->received + count > sink->limit) {
+        sink->tooLarge = true;
+        return false;
+    }
     if (std::fwrite(bytes, 1, count, sink->file) != count) {
         sink->writeFailed = true;
         return false;
@@ -77,7 +84,7 @@ bool download(const std::string& url, const std::string& path, uint64_t limit, c
     bool fetched = fetch(url, nullptr, writeChunk, &sink, &total, fetchError);
     if (std::fclose(sink.file) != 0) sink.writeFailed = true;
     if (fetched && !sink.writeFailed) return true;
-    error = sink.writeFailed ? "could not write " + path : fetchError;
+    error = sink.writeFailed ? "could not write " + path : sink.tooLarge ? kTooLargeText : fetchError;
     std::error_code ec;
     fs::remove(fsPath(path), ec);
     return false;
@@ -125,6 +132,58 @@ void rollBack(const std::vector<InstalledFile>& done, const UpdateEnvironment& e
         }
     }
     moved.save();
+}
+
+// Depth first, in the order the system lists each folder.
+// Deliberate: links and junctions are neither entered nor installed,
+// whatever the library takes them for.
+bool collectStagedFiles(const fs::path& folder, const fs::path& stagingCanonical, const fs::path& root,
+                        std::vector<InstallPair>& pairs) {
+    std::error_code ec;
+    fs::directory_iterator it(folder, fs::directory_options::none, ec);
+    if (ec) return false;
+    for (const fs::directory_iterator end; it != end;) {
+        const fs::path path = it->path();
+        std::error_code entryEc;
+        const fs::file_status st = it->symlink_status(entryEc);
+        const bool link = entryEc || fs::is_symlink(st) || isLinkOrReparsePoint(utf8Text(path));
+        if (!link && fs::is_directory(st)) {
+            if (!collectStagedFiles(path, stagingCanonical, root, pairs)) return false;
+        } else if (!link && fs::is_regular_file(st)) {
+            fs::path file = fs::weakly_canonical(path, entryEc);
+            fs::path relative =
+                entryEc || stagingCanonical.empty() ? fs::path() : file.lexically_relative(stagingCanonical);
+            if (!relative.empty() && *relative.begin() != "..") pairs.push_back({path, root / relative});
+        }
+        it.increment(ec);
+        if (ec) return false;
+    }
+    return true;
+}
+
+bool targetExists(const fs::path& target) {
+    std::error_code ec;
+    fs::file_status st = fs::status(target, ec);
+    return !ec && st.type() != fs::file_type::not_found && st.type() != fs::file_type::none;
+}
+
+std::string trimmed(const std::string& text) {
+    size_t from = 0, to = text.size();
+    while (from < to && (text[from] == ' ' || text[from] == '\t' || text[from] == '\r' || text[from] == '\n')) ++from;
+    while (to > from && (text[to - 1] == ' ' || text[to - 1] == '\t' || text[to - 1] == '\r' || text[to - 1] == '\n'))
+        --to;
+    return text.substr(from, to - from);
+}
+
+// The package's own version text must be the release's and newer than ours.
+bool signedVersionFits(const fs::path& staging, const std::string& releaseVersion, const std::string& current) {
+    std::vector<uint8_t> bytes;
+    const std::string file = utf8Text(staging / kPackageVersionFile);
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(fsPath(file), ec)) || ec) return false;
+    if (!readWholeFile(file, bytes, 256)) return false;
+    const std::string version = trimmed(std::string(bytes.begin(), bytes.end()));
+    return !version.empty() && version == releaseVersion && compareVersions(version, current) > 0;
 }
 
 }  // namespace
@@ -191,13 +250,14 @@ bool stagedInstall(const std::string& exeFolder, const ReleaseInfo& release, con
         report(progress, 0, downloading, received, total);
     };
     std::string message;
-    if (!download(release.downloadUrl, zipPath, 0, onChunk, message, env.fetch)) return fail(message);
+    // Deliberate: the download stops past what the zip reader would accept.
+    if (!download(release.downloadUrl, zipPath, env.downloadLimit, onChunk, message, env.fetch)) return fail(message);
 
     // Deliberate: nothing downloaded is unpacked or run before its detached signature checks out.
     if (!download(release.downloadUrl + update::kSignatureSuffix, sigPath, 4096, nullptr, message, env.fetch)) {
         if (message == kHttpNotFoundText)
             return fail("the release has no signature \xE2\x80\x94 the update was not installed");
-        if (message == kTransferStoppedText) return fail(kSignatureMismatchText);  // far too long for one
+        if (message == kTooLargeText) return fail(kSignatureMismatchText);  // far too long for one
         return fail(message);
     }
     report(progress, 1, "Checking the download" + std::string(kEllipsis));
@@ -217,48 +277,50 @@ bool stagedInstall(const std::string& exeFolder, const ReleaseInfo& release, con
     if (!looksLikeBuild(names)) return fail("the downloaded archive does not look like a Tinhollow build");
     report(progress, 1, "Unpacking" + std::string(kEllipsis));
     if (!env.extract(zipPath, utf8Text(staging), message)) return fail(message);
+    // Deliberate: the signature covers the zip but not the tag, so the
+    // package names its version itself; an older signed build served under
+    // a newer tag is refused.
+    if (!signedVersionFits(staging, release.version, env.currentVersion)) return fail(kVersionMismatchText);
     report(progress, 2, "Installing" + std::string(kEllipsis));
 
     // Every regular file below the staging folder, in walk order. A folder
     // the walk cannot enter ends the update with a message.
     std::vector<InstallPair> pairs;
-    fs::recursive_directory_iterator it(staging, fs::directory_options::none, ec);
-    if (ec) return fail("could not read the unpacked update");
     std::error_code canonEc;
     const fs::path stagingCanonical = fs::weakly_canonical(staging, canonEc);
-    for (const fs::recursive_directory_iterator end; it != end;) {
-        std::error_code entryEc;
-        fs::file_status st = it->symlink_status(entryEc);
-        if (!entryEc && fs::is_regular_file(st) && !canonEc) {
-            fs::path file = fs::weakly_canonical(it->path(), entryEc);
-            fs::path relative = entryEc ? fs::path() : file.lexically_relative(stagingCanonical);
-            bool usable = !relative.empty() && *relative.begin() != "..";
-            if (usable) pairs.push_back({it->path(), root / relative});
-        }
-        it.increment(ec);
-        if (ec) return fail("could not read the unpacked update");
-    }
+    if (!collectStagedFiles(staging, canonEc ? fs::path() : stagingCanonical, root, pairs))
+        return fail("could not read the unpacked update");
     if (pairs.empty()) return fail("the update contained no files");
 
-    // Deliberate: every file moved aside is listed, so that the next start deletes only what we moved.
+    // Deliberate: every file to be moved aside is listed, and the list
+    // written, before the first move, so that a crash at any point leaves
+    // each moved file listed and the next start deletes only what we moved.
     InstallList moved(root);
     moved.load();
+    std::vector<fs::path> toMove;
+    for (const InstallPair& pair : pairs)
+        if (targetExists(pair.target)) toMove.push_back(pair.target);
+    if (!toMove.empty() && !moved.recordAll(toMove)) return fail(kNotRecordedText);
+    // What was listed but never moved aside leaves the list again on a stop.
+    auto forgetUnmoved = [&](const std::vector<InstalledFile>& done) {
+        for (const fs::path& target : toMove) {
+            bool movedAside = false;
+            for (const InstalledFile& d : done) movedAside = movedAside || (d.target == target && d.movedAside);
+            if (!movedAside) moved.forget(target);
+        }
+    };
     std::vector<InstalledFile> done;
     for (const InstallPair& pair : pairs) {
         std::error_code ignored;
         fs::create_directories(pair.target.parent_path(), ignored);
         const std::string target = utf8Text(pair.target);
         const std::string old = target + ".old";
-        std::error_code statusEc;
-        fs::file_status st = fs::status(pair.target, statusEc);
-        bool exists = !statusEc && st.type() != fs::file_type::not_found && st.type() != fs::file_type::none;
         InstalledFile entry{pair.target};
-        if (exists) {
+        if (std::find(toMove.begin(), toMove.end(), pair.target) != toMove.end()) {
             fs::remove(fsPath(old), ignored);
-            moved.record(pair.target);  // before the move: a crash right after it still leaves it listed
             if (!env.moveAside(target, old)) {
-                moved.forget(pair.target);
                 error = "could not move " + target + " aside (is the game still running?)";
+                forgetUnmoved(done);
                 // Deliberate: a failed install puts back what it already replaced instead of leaving a mix.
                 rollBack(done, env, moved);
                 return false;
@@ -268,6 +330,7 @@ bool stagedInstall(const std::string& exeFolder, const ReleaseInfo& release, con
         if (!env.install(utf8Text(pair.staged), target)) {
             error = "could not install " + target;
             done.push_back(entry);
+            forgetUnmoved(done);
             rollBack(done, env, moved);
             return false;
         }

@@ -31,11 +31,19 @@ struct UpdateEnvironment {
     std::function<bool(const std::string& archive, const std::string& destination, std::string& error)> extract;
     std::function<bool(const std::string& from, const std::string& to)> moveAside;
     std::function<bool(const std::string& from, const std::string& to)> install;
+    // The running launcher's version: an update must be newer.
+    std::string currentVersion;
+    // Largest download accepted; tests lower it.
+    uint64_t downloadLimit = 536870912;  // 512 MiB, the zip reader's own limit
 };
 
+// The file inside a release package that names its version; it is covered
+// by the package's signature, unlike the release's tag.
+inline constexpr const char* kPackageVersionFile = "version.txt";
+
 // The real thing: WinHTTP, the built-in release key, our zip reader, the
-// system's moves.
-UpdateEnvironment systemUpdateEnvironment();
+// system's moves, and currentVersion as the running version.
+UpdateEnvironment systemUpdateEnvironment(const std::string& currentVersion = "");
 
 // https only; "malformed URL" for anything else, before any file exists.
 bool downloadToFile(const std::string& url, const std::string& path, const DownloadProgress& progress,

@@ -5,8 +5,9 @@
 
 namespace tn {
 
-UpdateEnvironment systemUpdateEnvironment() {
+UpdateEnvironment systemUpdateEnvironment(const std::string& currentVersion) {
     UpdateEnvironment env;
+    env.currentVersion = currentVersion;
     env.fetch = fetchUrl;
     env.publicKey = builtInReleaseKey();
     env.listEntries = listArchiveNames;

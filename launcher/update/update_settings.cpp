@@ -6,10 +6,8 @@
 
 namespace tn::update {
 
-std::string releaseServiceOrigin() {
-    std::string origin;
-    if (getEnvironment(kTestOriginVariable, origin) && origin.rfind("https://", 0) == 0 && origin.size() > 8)
-        return origin;
+std::string releaseServiceOrigin(const std::string& testOrigin) {
+    if (testOrigin.rfind("https://", 0) == 0 && testOrigin.size() > 8) return testOrigin;
     return std::string("https://") + kApiHost;
 }
 
@@ -18,9 +16,8 @@ std::string releaseListUrl(const std::string& origin) {
            "/releases?per_page=" + std::to_string(kPageSize);
 }
 
-void appendTestReport(const std::string& line) {
-    std::string path;
-    if (!getEnvironment(kTestReportVariable, path) || path.empty()) return;
+void appendTestReport(const std::string& path, const std::string& line) {
+    if (path.empty()) return;
     std::FILE* f = openFile(path, "ab");
     if (!f) return;
     std::string text = line + "\n";

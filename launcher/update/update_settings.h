@@ -23,23 +23,16 @@ inline constexpr const char* kSignatureSuffix = ".sig";
 inline constexpr const char* kMovedListName = "update-moved.txt";
 inline constexpr const char* kLauncherProgram = "Tinhollow.exe";
 
-// Test hook, used only by our own test scripts: TN_UPDATE_TEST_ORIGIN set to
-// "https://host:port" sends the release query there instead of the API host.
+// "https://" + host, or testOrigin when it is an https origin (test builds
+// point the query at a local server; shipped launchers pass "").
 // Anything not starting with "https://" is ignored, so the query never leaves
 // TLS; downloads take their addresses from the answer and stay https-only.
-inline constexpr const char* kTestOriginVariable = "TN_UPDATE_TEST_ORIGIN";
-// Test hook: TN_UPDATE_TEST_REPORT names a file to which the launcher appends
-// one line per release-check and update result, so that a test can see what
-// a launcher without a screen reader decided.
-inline constexpr const char* kTestReportVariable = "TN_UPDATE_TEST_REPORT";
-
-// "https://" + host, or the test origin when one is set.
-std::string releaseServiceOrigin();
+std::string releaseServiceOrigin(const std::string& testOrigin = "");
 
 // The list-releases address below the origin.
 std::string releaseListUrl(const std::string& origin);
 
-// Appends one line to the test report file when the test hook is set.
-void appendTestReport(const std::string& line);
+// Appends one line to the test report file (test builds); nothing for "".
+void appendTestReport(const std::string& path, const std::string& line);
 
 }  // namespace tn::update

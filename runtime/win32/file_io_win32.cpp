@@ -1,10 +1,13 @@
 #include <windows.h>
 
+#include <io.h>
+
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
 
 #include "runtime/file_io.h"
+#include "runtime/win32/module_path_win32.h"
 #include "runtime/win32/text_win32.h"
 
 namespace tn {
@@ -43,6 +46,16 @@ bool replaceFile(const std::string& from, const std::string& to) {
     return MoveFileExW(widen(from).c_str(), widen(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
+bool flushToDisk(std::FILE* file) {
+    const intptr_t handle = _get_osfhandle(_fileno(file));
+    return handle != -1 && FlushFileBuffers(reinterpret_cast<HANDLE>(handle)) != 0;
+}
+
+void flushFolderOf(const std::string&) {
+    // MoveFileEx with MOVEFILE_WRITE_THROUGH already waits for the move to
+    // reach the disk.
+}
+
 bool getEnvironment(const char* name, std::string& value) {
     std::wstring wname(name, name + std::strlen(name));
     DWORD n = GetEnvironmentVariableW(wname.c_str(), nullptr, 0);
@@ -54,11 +67,19 @@ bool getEnvironment(const char* name, std::string& value) {
     return true;
 }
 
-std::string executablePath() {
-    wchar_t buf[MAX_PATH + 1];
-    DWORD n = GetModuleFileNameW(nullptr, buf, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH) return std::string();
-    return narrow(std::wstring(buf, n));
+std::string modulePath(ModuleFileNameFunction moduleFileName) {
+    // Deliberate: the buffer grows until the path fits (GetModuleFileName
+    // cuts it off at the buffer's size), instead of giving up at MAX_PATH.
+    std::wstring buf(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = moduleFileName(nullptr, buf.data(), static_cast<DWORD>(buf.size()));
+        if (n == 0) return std::string();
+        if (n < buf.size()) return narrow(buf.substr(0, n));
+        if (buf.size() >= 32768) return std::string();  // longer than any Windows path
+        buf.resize(buf.size() * 2);
+    }
 }
+
+std::string executablePath() { return modulePath(GetModuleFileNameW); }
 
 }  // namespace tn

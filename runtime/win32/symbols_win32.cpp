@@ -3,6 +3,7 @@
 #include <dbghelp.h>  // needs windows.h first
 // clang-format on
 
+#include <cstring>
 #include <memory>
 
 #include "runtime/coff_symbols.h"
@@ -29,19 +30,34 @@ const CoffSymbolTable* ownTable() {
     return table.get();
 }
 
-bool lookupOwnTable(uintptr_t address, SymbolInfo& out) {
+// The name in the exe's own table; loads it first unless loadNow is false.
+const char* ownTableName(uintptr_t address, uint32_t& displacement, bool loadNow) {
     auto base = reinterpret_cast<uintptr_t>(GetModuleHandleW(nullptr));
     auto dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
     auto nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
-    if (address < base || address - base >= nt->OptionalHeader.SizeOfImage) return false;
+    if (address < base || address - base >= nt->OptionalHeader.SizeOfImage) return nullptr;
+    static bool loaded = false;
+    if (!loaded && !loadNow) return nullptr;
+    loaded = true;
     const CoffSymbolTable* table = ownTable();
-    if (!table) return false;
+    return table ? table->lookupName(static_cast<uint32_t>(address - base), displacement) : nullptr;
+}
+
+bool lookupOwnTable(uintptr_t address, SymbolInfo& out) {
     uint32_t displacement = 0;
-    if (!table->lookup(static_cast<uint32_t>(address - base), out.name, displacement)) return false;
+    const char* name = ownTableName(address, displacement, true);
+    if (!name) return false;
+    out.name = name;
     out.displacement = displacement;
     out.file.clear();
     out.line = 0;
     return true;
+}
+
+void copyText(char* to, size_t size, const char* from) {
+    size_t n = strnlen(from, size - 1);
+    memcpy(to, from, n);
+    to[n] = '\0';
 }
 
 }  // namespace
@@ -82,5 +98,45 @@ bool lookupSymbol(const void* address, SymbolInfo& out) {
 }
 
 void useOwnSymbolTableOnly(bool on) { ownTableOnly = on; }
+
+void prepareCrashSymbols() {
+    initSymbols(false);
+    uint32_t displacement = 0;
+    ownTableName(reinterpret_cast<uintptr_t>(&prepareCrashSymbols), displacement, true);
+}
+
+bool lookupSymbolFixed(const void* address, FixedSymbolInfo& out) {
+    auto a = reinterpret_cast<uintptr_t>(address);
+    out.name[0] = out.file[0] = '\0';
+    out.displacement = 0;
+    out.line = 0;
+    if (!ownTableOnly) {
+        alignas(SYMBOL_INFO) static char buffer[sizeof(SYMBOL_INFO) + 512];
+        auto* symbol = reinterpret_cast<SYMBOL_INFO*>(buffer);
+        symbol->SizeOfStruct = sizeof(SYMBOL_INFO);
+        symbol->MaxNameLen = 511;
+        DWORD64 displacement = 0;
+        HANDLE process = GetCurrentProcess();
+        if (SymFromAddr(process, a, &displacement, symbol)) {
+            copyText(out.name, sizeof out.name, symbol->Name);
+            out.displacement = displacement;
+            IMAGEHLP_LINE64 line{};
+            line.SizeOfStruct = sizeof line;
+            DWORD lineDisplacement = 0;
+            if (SymGetLineFromAddr64(process, a, &lineDisplacement, &line) && line.FileName) {
+                copyText(out.file, sizeof out.file, line.FileName);
+                out.line = line.LineNumber;
+            }
+            return true;
+        }
+    }
+    // Only a table read at start-up: nothing is loaded now.
+    uint32_t displacement = 0;
+    const char* name = ownTableName(a, displacement, false);
+    if (!name) return false;
+    copyText(out.name, sizeof out.name, name);
+    out.displacement = displacement;
+    return true;
+}
 
 }  // namespace tn

@@ -198,8 +198,9 @@ TEST_F(EngineDrawingTest, FontsConvertOnceAndDrawText) {
     EXPECT_EQ(engine->charWidth(u'B'), 5);
     EXPECT_EQ(engine->charWidth(u'x'), 4);
     EXPECT_EQ(engine->substringWidth(String(u"xABCD"), 1, 3), 13);
-    // A null String measures and draws as "null": four missing characters.
-    EXPECT_EQ(engine->substringWidth(String(), 0, 4), 16);
+    // A null String has no characters to copy: measuring or drawing it throws.
+    EXPECT_THROW(engine->substringWidth(String(), 0, 4), JavaException);
+    EXPECT_THROW(engine->substringWidth(String(), 0, 0), JavaException);
     EXPECT_THROW(engine->substringWidth(String(u"AB"), 1, 2), JavaException);
 
     Graphics g;
@@ -213,7 +214,10 @@ TEST_F(EngineDrawingTest, FontsConvertOnceAndDrawText) {
     engine->drawSubstring(h, String(u"xAB"), 1, 1, 0, 0, 0);
     EXPECT_EQ(h.pixels[1 * h.width], 0xFF100000u);
     EXPECT_THROW(engine->drawSubstring(h, String(u"AB"), 0, 3, 0, 0, 0), JavaException);
-    engine->drawString(h, String(), 0, 100, 0);
+    const std::vector<uint32_t> before = h.pixels;
+    EXPECT_THROW(engine->drawString(h, String(), 0, 100, 0), JavaException);
+    EXPECT_THROW(engine->drawSubstring(h, String(), 0, 0, 0, 100, 0), JavaException);
+    EXPECT_EQ(h.pixels, before);
 
     Arr<Sprite*> three(3);
     EXPECT_THROW(engine->setFont(three), JavaException);

@@ -23,6 +23,16 @@ function(tn_release_openssl what)
   endif()
 endfunction()
 
+# Deliberate: one key setting without the other would sign with the
+# development key and ship launchers that refuse every later release.
+if((TN_RELEASE_PRIVATE_KEY STREQUAL "") AND NOT (TN_RELEASE_PUBLIC_KEY STREQUAL ""))
+  message(FATAL_ERROR "TN_RELEASE_PUBLIC_KEY is set but TN_RELEASE_PRIVATE_KEY is not: give both, or neither "
+    "for this build folder's development key")
+elseif(NOT (TN_RELEASE_PRIVATE_KEY STREQUAL "") AND (TN_RELEASE_PUBLIC_KEY STREQUAL ""))
+  message(FATAL_ERROR "TN_RELEASE_PRIVATE_KEY is set but TN_RELEASE_PUBLIC_KEY is not: give both, or neither "
+    "for this build folder's development key")
+endif()
+
 # Deliberate: no signing key is committed and none is built in. Without the
 # settings, each build folder makes a development key pair once and keeps it,
 # so a development launcher accepts only packages signed in its own folder.

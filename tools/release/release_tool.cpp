@@ -4,10 +4,15 @@
 //   tn_release sign KEY.pem ARCHIVE [SIGNATURE]    writes ARCHIVE.sig (64 bytes r||s)
 //   tn_release verify PUBLIC-HEX ARCHIVE [SIGNATURE]
 //   tn_release package OUT.zip NAME=FILE...        a release archive with these entries
+//   tn_release check-package [--test-build] PUBLIC-HEX ARCHIVE VERSION [SIGNATURE]
+//       the signature checks out against the key the launcher accepts, the
+//       archive's version.txt says VERSION, and no program in it holds a
+//       test switch (test builds' packages may)
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "launcher/install/zip_reader.h"
 #include "launcher/update/release_signature.h"
 #include "runtime/file_io.h"
 #include "tools/release/release_crypto.h"
@@ -21,13 +26,83 @@ int usage() {
                  "       tn_release public-key KEY.pem\n"
                  "       tn_release sign KEY.pem ARCHIVE [SIGNATURE]\n"
                  "       tn_release verify PUBLIC-HEX ARCHIVE [SIGNATURE]\n"
-                 "       tn_release package OUT.zip NAME=FILE...\n");
+                 "       tn_release package OUT.zip NAME=FILE...\n"
+                 "       tn_release check-package [--test-build] PUBLIC-HEX ARCHIVE VERSION [SIGNATURE]\n");
     return 2;
 }
 
 int failWith(const std::string& message) {
     std::fprintf(stderr, "tn_release: %s\n", message.c_str());
     return 1;
+}
+
+// The environment variables only test builds read; a shipped program must
+// not even hold their names (as narrow or as UTF-16 text).
+const char* const kTestSwitches[] = {"TN_KEY_LOG", "TN_UPDATE_TEST_ORIGIN", "TN_UPDATE_TEST_REPORT"};
+
+bool holds(const std::vector<uint8_t>& data, const std::string& text) {
+    std::string wide;
+    for (char c : text) {
+        wide += c;
+        wide += '\0';
+    }
+    const std::string bytes(data.begin(), data.end());
+    return bytes.find(text) != std::string::npos || bytes.find(wide) != std::string::npos;
+}
+
+bool endsWithExe(const std::string& name) {
+    if (name.size() < 4) return false;
+    std::string tail = name.substr(name.size() - 4);
+    for (char& c : tail)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return tail == ".exe";
+}
+
+// Keeps every entry of the archive in memory.
+class EntryCollector : public tn::ZipSink {
+public:
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
+    bool start(std::string&) override { return true; }
+    bool folder(const std::string&, std::string&) override { return true; }
+    bool file(const std::string& name, const uint8_t* data, uint64_t size, std::string&) override {
+        files.emplace_back(name, std::vector<uint8_t>(data, data + size));
+        return true;
+    }
+};
+
+int checkPackage(const std::string& keyHex, const std::string& archive, const std::string& version,
+                 const std::string& sigPath, bool testBuild) {
+    std::vector<uint8_t> key;
+    if (!tn::decodeHex(keyHex, key) || key.size() != tn::kPublicKeySize)
+        return failWith("the public key must be 128 hexadecimal digits");
+    std::vector<uint8_t> signature;
+    if (!tn::readWholeFile(sigPath, signature)) return failWith("could not read " + sigPath);
+    std::string error;
+    tn::SignatureCheck check = tn::verifyFileSignature(archive, signature, key, error);
+    if (check == tn::SignatureCheck::Unreadable) return failWith(error);
+    if (check == tn::SignatureCheck::Mismatch)
+        return failWith("the signature of " + archive +
+                        " does not match the launcher's release key: TN_RELEASE_PRIVATE_KEY and "
+                        "TN_RELEASE_PUBLIC_KEY are not one key pair");
+    std::vector<uint8_t> bytes;
+    EntryCollector entries;
+    if (!tn::readArchiveFile(archive, bytes, error) || !tn::extractArchiveBytes(bytes, entries, error))
+        return failWith(error);
+    bool versionSeen = false;
+    for (const auto& [name, data] : entries.files) {
+        if (name == "version.txt") {
+            std::string text(data.begin(), data.end());
+            while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+            if (text != version) return failWith(archive + ": version.txt says '" + text + "', not " + version);
+            versionSeen = true;
+        }
+        if (testBuild || !endsWithExe(name)) continue;
+        for (const char* variable : kTestSwitches)
+            if (holds(data, variable)) return failWith(archive + ": " + name + " reads the test switch " + variable);
+    }
+    if (!versionSeen) return failWith(archive + " has no version.txt");
+    std::printf("%s: signature ok, version %s, no test switches\n", archive.c_str(), version.c_str());
+    return 0;
 }
 
 }  // namespace
@@ -85,6 +160,14 @@ int main(int argc, char** argv) {
         }
         if (!zip.write(argv[2])) return failWith(std::string("could not write ") + argv[2]);
         return 0;
+    }
+    if (command == "check-package") {
+        const bool testBuild = argc > 2 && std::string(argv[2]) == "--test-build";
+        char** a = argv + (testBuild ? 1 : 0);
+        const int n = argc - (testBuild ? 1 : 0);
+        if (n != 5 && n != 6) return usage();
+        std::string archive = a[3];
+        return checkPackage(a[2], archive, a[4], n == 6 ? a[5] : archive + ".sig", testBuild);
     }
     return usage();
 }

@@ -68,9 +68,10 @@ std::vector<uint8_t> ZipWriter::build() const {
         le32(out, crc);
         le32(out, csize);
         le32(out, usize);
-        le16(out, static_cast<uint32_t>(it.name.size()));
+        const std::string& localName = it.localName ? *it.localName : it.name;
+        le16(out, static_cast<uint32_t>(localName.size()));
         le16(out, 0);
-        out.insert(out.end(), it.name.begin(), it.name.end());
+        out.insert(out.end(), localName.begin(), localName.end());
         out.insert(out.end(), payload.begin(), payload.end());
 
         le32(central, 0x02014b50);

@@ -20,6 +20,7 @@ struct ZipItem {
     std::optional<uint32_t> uncompressedSize;
     std::optional<uint32_t> localHeaderOffset;       // central directory only
     std::optional<std::vector<uint8_t>> rawPayload;  // replaces the (compressed) data
+    std::optional<std::string> localName;            // the local header's name, when it differs
 };
 
 class ZipWriter {

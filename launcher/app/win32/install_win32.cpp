@@ -42,10 +42,14 @@ void chooseAndInstall(LauncherApp& app) {
     std::string error;
     const bool ok = installGameFiles(jar, dataFolder, error);
     app.installing = false;
-    if (!app.window) return;
+    // Deliberate: the folder is remembered before anything else, even when a
+    // close queued during the install has already destroyed the window.
     if (ok) {
         app.settings.gameData = storedDataValue(app.exeFolder, dataFolder);
         writeSettings(app.settingsPath, app.settings);
+    }
+    if (!app.window) return;
+    if (ok) {
         refreshControls(app);
         setStatus(app, texts::kInstalled, colors::kStatusGood);
     } else {

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "launcher/app/test_switches.h"
 #include "launcher/app/version.h"
 #include "launcher/update/release_check.h"
 #include "launcher/update/staged_install.h"
@@ -34,16 +35,18 @@ const char* stateName(UpdateState s) {
     return "?";
 }
 
-// For our test scripts only (see update_settings.h); does nothing otherwise.
+// For our test scripts only (see test_switches.h); does nothing otherwise.
 void testReport(const LauncherApp& app, const std::string& event) {
-    update::appendTestReport(event + " version=" + kLauncherVersion + " state=" + stateName(app.updateState));
+    const std::string path = testReportPath();
+    if (path.empty()) return;
+    update::appendTestReport(path, event + " version=" + kLauncherVersion + " state=" + stateName(app.updateState));
 }
 
 }  // namespace
 
 void cleanupOldFiles(LauncherApp& app) { cleanupOldFiles(app.exeFolder); }
 
-void startReleaseCheck(LauncherApp& app) { startReleaseCheck(app.window); }
+void startReleaseCheck(LauncherApp& app) { startReleaseCheck(app.window, testReleaseOrigin()); }
 
 void startUpdate(LauncherApp& app) {
     if (app.updating || app.updateState != UpdateState::Available) return;
@@ -52,7 +55,7 @@ void startUpdate(LauncherApp& app) {
     app.updateLine = widen("Starting\xE2\x80\xA6");
     refreshControls(app);
     setStatus(app, "Updating to " + app.release.tag + ". Please don't close this window.", colors::kStatusBusy);
-    if (!startUpdateWorker(app.window, app.exeFolder, app.release)) {
+    if (!startUpdateWorker(app.window, app.exeFolder, app.release, kLauncherVersion)) {
         // No worker thread: the update ends at once, as any failed update does.
         auto* result = new UpdateResult{false, "could not start the update", app.release.tag};
         onUpdateDone(app, reinterpret_cast<LPARAM>(result));

@@ -22,4 +22,15 @@ bool moveReplacingAcrossVolumes(const std::string& from, const std::string& to) 
 
 std::FILE* createUnshared(const std::string& path) { return std::fopen(path.c_str(), "wb"); }
 
+bool isLinkOrReparsePoint(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec));
+}
+
+void removeTreeWithoutLinks(const std::string& path) {
+    // Linux's remove_all removes links as links already.
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+}
+
 }  // namespace tn

@@ -1,4 +1,5 @@
-// fetchUrl over WinHTTP: automatic proxy, fixed time-outs, TLS with the
+// fetchUrl over WinHTTP: automatic proxy (or the default one where that is
+// refused), TLS 1.2 and later, fixed time-outs, TLS with the
 // system's certificate checks when the address says https.
 #include <windows.h>
 #include <winhttp.h>
@@ -8,6 +9,7 @@
 
 #include "launcher/update/https_client.h"
 #include "launcher/update/update_settings.h"
+#include "launcher/update/win32/winhttp_session_win32.h"
 #include "runtime/win32/text_win32.h"
 
 namespace tn {
@@ -63,8 +65,7 @@ bool fetchUrl(const std::string& url, const char* extraHeaders, ChunkSink sink, 
 
     Handles h;
     std::wstring agent = widen(update::kUserAgent);
-    h.session = WinHttpOpen(agent.c_str(), WINHTTP_ACCESS_TYPE_AUTOMATIC_PROXY, WINHTTP_NO_PROXY_NAME,
-                            WINHTTP_NO_PROXY_BYPASS, 0);
+    h.session = openWinHttpSession(agent);
     if (!h.session) return systemFailure(error);
     if (!WinHttpSetTimeouts(h.session, 15000, 15000, 30000, 30000)) return systemFailure(error);
 

@@ -22,12 +22,12 @@ void postRecord(HWND window, UINT message, Record* record) {
 
 }  // namespace
 
-void startReleaseCheck(HWND window) {
+void startReleaseCheck(HWND window, const std::string& testOrigin) {
     try {
-        std::thread([window] {
+        std::thread([window, testOrigin] {
             CheckResult* result = nullptr;
             try {
-                result = new CheckResult(runReleaseCheck());
+                result = new CheckResult(runReleaseCheck(testOrigin));
             } catch (...) {
                 return;  // out of memory: no answer, the launcher just shows no notice
             }
@@ -38,16 +38,18 @@ void startReleaseCheck(HWND window) {
     }
 }
 
-bool startUpdateWorker(HWND window, const std::string& exeFolder, const ReleaseInfo& release) {
+bool startUpdateWorker(HWND window, const std::string& exeFolder, const ReleaseInfo& release,
+                       const std::string& currentVersion) {
     try {
-        std::thread([window, exeFolder, release] {
+        std::thread([window, exeFolder, release, currentVersion] {
             ProgressTarget progress = [window](const ProgressRecord& r) {
                 postRecord(window, kProgress, new ProgressRecord(r));
             };
             // runUpdate turns every failure into its result; the window must hear of the end in any case.
             UpdateResult* result = nullptr;
             try {
-                result = new UpdateResult(runUpdate(exeFolder, release, progress, systemUpdateEnvironment()));
+                result =
+                    new UpdateResult(runUpdate(exeFolder, release, progress, systemUpdateEnvironment(currentVersion)));
             } catch (...) {
                 result = new (std::nothrow) UpdateResult{false, "the update stopped unexpectedly", release.tag};
             }

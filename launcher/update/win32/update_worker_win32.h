@@ -12,12 +12,15 @@
 
 namespace tn {
 
-// Starts the release check on a detached worker thread.
-void startReleaseCheck(HWND window);
+// Starts the release check on a detached worker thread; testOrigin as for
+// releaseServiceOrigin.
+void startReleaseCheck(HWND window, const std::string& testOrigin);
 
 // Copies the job and starts the update on a detached worker thread; false
-// when the thread could not be started.
-bool startUpdateWorker(HWND window, const std::string& exeFolder, const ReleaseInfo& release);
+// when the thread could not be started. currentVersion is the running
+// launcher's: the update must be newer.
+bool startUpdateWorker(HWND window, const std::string& exeFolder, const ReleaseInfo& release,
+                       const std::string& currentVersion);
 
 // Starts exeFolder's Tinhollow.exe (a regular file, not a link), with the
 // launcher's folder as its current folder.

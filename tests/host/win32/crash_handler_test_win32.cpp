@@ -43,6 +43,10 @@ TEST(CrashHandler, WritesTheExceptionAndASymbolisedStack) {
         // The exe's own table: demangled names, no lines.
         {{L"--own-symbols"},
          std::regex(R"( ?\d+ \(anonymous namespace\)::crashHere\(int volatile\*\) \+0x[0-9a-f]+  \?:0)")},
+        // The same with every allocation failing: the handler needs none.
+        {{L"--own-symbols", L"--no-heap"},
+         std::regex(R"( ?\d+ \(anonymous namespace\)::crashHere\(int volatile\*\) \+0x[0-9a-f]+  \?:0)")},
+        {{L"--no-heap"}, std::regex(R"( ?\d+ .*crashHere.* \+0x[0-9a-f]+  .*crash_program_win32\.cpp:\d+)")},
     };
     for (const CrashCase& c : cases) {
         test::TempDir dir;

@@ -184,5 +184,23 @@ TEST_F(PortExe, SoundTestFinishesAndLogsItsSteps) {
     EXPECT_TRUE(fs::is_empty(test::pathOf(temp)));  // the cue's temp .mid file is gone
 }
 
+TEST_F(PortExe, DumpRunLeavesNoTuneFileBehind) {
+    const char* demo = std::getenv("TN_DEMO_DATA");
+    if (demo == nullptr || *demo == '\0') GTEST_SKIP() << "no demo data set";
+    const std::string temp = dir.file("temp");
+    fs::create_directory(test::pathOf(temp));
+    DWORD code;
+    {
+        ScopedEnvironment env;
+        env.set(L"TMP", temp);
+        env.set(L"TEMP", temp);
+        // Past the loading pictures: the title music has started when the run ends.
+        code = runPort(exe, {"--data", demo, "--saves", dir.file("saves"), "--frames", "420", "--clock", "1000",
+                             "--dump", dir.file("out.bmp")});
+    }
+    EXPECT_EQ(code, 0u);
+    EXPECT_TRUE(fs::is_empty(test::pathOf(temp)));
+}
+
 }  // namespace
 }  // namespace tn

@@ -154,6 +154,23 @@ expect_line "$RUN/args.txt" "arg2=$(winpath "$RUN/other data")\\"
 expect_line "$RUN/args.txt" "arg3=--fullscreen"
 stop_launcher
 
+# A close queued while the jar is unpacked ends the launcher, but only after
+# launcher.cfg names the data folder.
+rm -rf "$INSTALL/data"
+printf 'windowed=1\r\n' >"$INSTALL/launcher.cfg"
+"$WINE" "$INSTALL/Tinhollow.exe" --choose "$(winpath "$RUN/My Jars/game.jar")" --close-during-install \
+    >"$RUN/launcher.log" 2>&1 &
+launcher_pid=$!
+W=$(find_window '^Plover: Tinhollow$' 150)
+[ -n "$W" ] || fail "the launcher window did not appear"
+sleep 1
+click 644 614
+for _ in $(seq 1 100); do kill -0 "$launcher_pid" 2>/dev/null || break; sleep 0.2; done
+! kill -0 "$launcher_pid" 2>/dev/null || fail "the queued close did not end the launcher"
+wait "$launcher_pid" || true
+expect_line <(tr -d '\r' <"$INSTALL/launcher.cfg") "gameData=data"
+[ -f "$INSTALL/data/RP1" ] || fail "the install did not finish"
+
 # The shipped program shows the system's file dialog; cancelling it changes nothing.
 start_launcher "$RUN/shipped/Tinhollow.exe"
 click 644 614

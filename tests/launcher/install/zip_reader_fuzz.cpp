@@ -1,45 +1,32 @@
 // Fuzzes the central-directory walk and the unpacking of whole archives into
-// a scratch folder. Besides crashes it fails when anything appears outside
-// the destination folder.
-#include <unistd.h>
-
+// a sink in memory (no disk, so campaigns run fast). Besides crashes it fails
+// when the reader hands the sink a name that could leave the destination,
+// writes more than its limit, or answers without the matching error text.
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "launcher/install/zip_reader.h"
-
-namespace fs = std::filesystem;
+#include "support/zip_memory_sink.h"
 
 namespace {
 
-struct Scratch {
-    fs::path root, dest;
-    Scratch() {
-        root = fs::temp_directory_path() / ("tn-zip-fuzz-" + std::to_string(::getpid()));
-        dest = root / "a" / "b" / "dest";
-        fs::remove_all(root);
-        fs::create_directories(dest);
+bool staysInside(const std::string& name) {
+    if (name.empty() || name[0] == '/' || name.find('\\') != std::string::npos) return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t stop = name.find('/', start);
+        if (stop == std::string::npos) stop = name.size();
+        if (name.compare(start, stop - start, "..") == 0) return false;
+        start = stop + 1;
     }
-    ~Scratch() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-};
-
-bool inside(const fs::path& p, const fs::path& folder) {
-    auto rel = p.lexically_relative(folder);
-    return !rel.empty() && *rel.begin() != "..";
+    return tn::isSafeEntryName(name);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Scratch scratch;
     std::vector<uint8_t> buffer(data, data + size);
 
     std::vector<tn::ZipEntry> entries;
@@ -53,21 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     }
 
-    std::error_code ec;
-    fs::remove_all(scratch.dest, ec);
-    bool ok = tn::extractArchiveBytes(buffer, scratch.dest.string(), error);
-    if (!ok && error.empty()) std::abort();
-    if (ok && !error.empty()) std::abort();
-
-    for (auto it = fs::recursive_directory_iterator(scratch.root, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-        const fs::path& p = it->path();
-        if (p == scratch.root / "a" || p == scratch.root / "a" / "b" || p == scratch.dest) continue;
-        if (!inside(p, scratch.dest)) {
-            std::fprintf(stderr, "written outside the destination: %s\n", p.c_str());
-            std::abort();
-        }
-        if (it->is_symlink()) std::abort();  // the reader never makes links
-    }
+    tn::test::MemorySink sink;
+    bool ok = tn::extractArchiveBytes(buffer, sink, error);
+    if (ok != error.empty()) std::abort();
+    if (sink.total > tn::kMaxExtractedBytes) std::abort();
+    for (const auto& w : sink.written)
+        if (!staysInside(w.name)) std::abort();
     return 0;
 }

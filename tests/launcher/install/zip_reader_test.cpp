@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <filesystem>
 
 #include "launcher/install/utf8_path.h"
 #include "support/temp_dir.h"
+#include "support/zip_memory_sink.h"
 #include "tools/zip_writer/zip_writer.h"
 
 namespace tn {
@@ -181,11 +184,26 @@ TEST_F(ZipReaderTest, DirectoryDamage) {
 }
 
 TEST(ZipNames, SafeAndUnsafe) {
-    for (const char* name : {"RP1", "a/b/c", "a/./b", "a//b", "./x", "dir/", "x..y", "..a", "a\\b", "é/ü"})
+    for (const char* name : {"RP1", "a/b/c", "a/./b", "a//b", "./x", "dir/", "x..y", "..a", "a\\b", "é/ü", "CONSOLE",
+                             "COM0", "COM10", "LPT", "nul_x/x", "xcon", "a.b.c", "com1x.txt", "COM\xC2\xB9x"})
         EXPECT_TRUE(isSafeEntryName(name)) << name;
     for (const char* name : {"", "/etc/passwd", "\\windows\\x", "C:x", "c:\\x", "..", "../x", "a/../b", "a\\..\\b",
                              "a/..", "...", "a/.. /b", ". ."})
         EXPECT_FALSE(isSafeEntryName(name)) << name;
+    // Names Windows reads as something else: devices in any element, with an
+    // extension and in any case; trailing dots and spaces; streams and drives.
+    for (const char* name :
+         {"CON",   "con.txt", "a/Nul",       "PRN/x",           "aux.tar.gz", "COM1",       "com9.log",
+          "LPT1",  "lpt5/x",  "COM\xC2\xB9", "lpt\xC2\xB3.txt", "CONIN$",     "conout$.x",  "NUL .txt",
+          "name.", "dir./x",  "name ",       "dir /x",          "a:b",        "RP1:stream", "x/y:z"})
+        EXPECT_FALSE(isSafeEntryName(name)) << name;
+    EXPECT_FALSE(isSafeEntryName(std::string("RP1\0.exe", 8)));
+}
+
+TEST(ZipNames, FoldedNamesCompareAsWindowsDoes) {
+    EXPECT_EQ(foldedEntryName("Data\\RP1"), "data/rp1");
+    EXPECT_EQ(foldedEntryName("./data//./Rp1"), "data/rp1");
+    EXPECT_EQ(foldedEntryName("É/X"), "É/x");
 }
 
 TEST_F(ZipReaderTest, EntryFailuresStopAndKeepEarlierEntries) {
@@ -213,6 +231,8 @@ TEST_F(ZipReaderTest, EntryFailuresStopAndKeepEarlierEntries) {
     noLocal.localHeaderOffset = 5;
     ZipItem pastEnd = item("RP2", "x", 0);
     pastEnd.compressedSize = pastEnd.uncompressedSize = 100000;
+    ZipItem otherLocalName = item("RP2", "x");
+    otherLocalName.localName = "RP2.exe";
 
     const Case cases[] = {
         {item("../evil", "x"), "the archive contains an unsafe path: '../evil'"},
@@ -227,6 +247,13 @@ TEST_F(ZipReaderTest, EntryFailuresStopAndKeepEarlierEntries) {
         {method12, "entry 'RP2' uses compression method 12, which this reader does not implement"},
         {noLocal, "entry 'RP2' has no local header"},
         {pastEnd, "entry 'RP2' runs past the end of the file"},
+        {item("COM1", "to the serial port"), "the archive contains an unsafe path: 'COM1'"},
+        {item("sub/nul.txt", "x"), "the archive contains an unsafe path: 'sub/nul.txt'"},
+        {item("RP2.", "x"), "the archive contains an unsafe path: 'RP2.'"},
+        {item("RP2:stream", "x"), "the archive contains an unsafe path: 'RP2:stream'"},
+        {item("rp1", "replaces the first"), "the archive contains an unsafe path: 'rp1'"},
+        {item(".//Rp1", "replaces the first"), "the archive contains an unsafe path: './/Rp1'"},
+        {otherLocalName, "the archive contains an unsafe path: 'RP2'"},
     };
     for (const Case& c : cases) {
         fs::remove_all(fsPath(tmp.file("out")));
@@ -240,6 +267,10 @@ TEST_F(ZipReaderTest, EntryFailuresStopAndKeepEarlierEntries) {
         EXPECT_FALSE(exists("RP2")) << c.message;
         EXPECT_FALSE(exists("RP3")) << c.message;
         EXPECT_FALSE(fs::exists(fsPath(tmp.file("out/evil")))) << c.message;
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(fsPath(dest)))
+            names.push_back(utf8Text(entry.path().filename()));
+        EXPECT_EQ(names, std::vector<std::string>{"RP1"}) << c.message;
     }
 }
 
@@ -276,6 +307,78 @@ TEST_F(ZipReaderTest, FolderFailuresNameThePath) {
     test::writeBytes(tmp.file("file"), "x");
     EXPECT_FALSE(extractArchive(zip, tmp.file("file/sub"), error));
     EXPECT_EQ(error.rfind("could not create " + tmp.file("file/sub") + ": ", 0), 0u) << error;
+}
+
+TEST_F(ZipReaderTest, OverlappingEntriesAreRefusedBeforeAnythingIsWritten) {
+    ZipWriter sameHeader;
+    sameHeader.add(item("RP1", "shared data"));
+    ZipItem again = item("RP2", "shared data");
+    again.localHeaderOffset = 0;  // RP1's local header
+    sameHeader.add(again);
+    EXPECT_FALSE(extract(sameHeader));
+    EXPECT_EQ(error, "entry 'RP2' overlaps entry 'RP1'");
+    EXPECT_FALSE(exists("RP1"));
+
+    // The first entry's stated size reaches into the second one's header.
+    ZipWriter inside;
+    ZipItem wide = item("RP1", "abcd", 0);
+    wide.compressedSize = wide.uncompressedSize = 20;
+    inside.add(wide);
+    inside.add(item("RP2", "efgh", 0));
+    EXPECT_FALSE(extract(inside));
+    EXPECT_EQ(error, "entry 'RP2' overlaps entry 'RP1'");
+    EXPECT_FALSE(exists("RP1"));
+}
+
+// Raw DEFLATE of size zero bytes, made in slices.
+std::vector<uint8_t> deflatedZeros(uint64_t size) {
+    z_stream z{};
+    EXPECT_EQ(deflateInit2(&z, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    const std::vector<uint8_t> zeros(1 << 20, 0);
+    std::vector<uint8_t> out, chunk(1 << 16);
+    for (uint64_t left = size;;) {
+        const uint64_t slice = left < zeros.size() ? left : zeros.size();
+        left -= slice;
+        z.next_in = const_cast<Bytef*>(zeros.data());
+        z.avail_in = static_cast<uInt>(slice);
+        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        int rc;
+        do {
+            z.next_out = chunk.data();
+            z.avail_out = static_cast<uInt>(chunk.size());
+            rc = deflate(&z, flush);
+            out.insert(out.end(), chunk.data(), chunk.data() + (chunk.size() - z.avail_out));
+        } while (z.avail_out == 0);
+        if (flush == Z_FINISH) {
+            EXPECT_EQ(rc, Z_STREAM_END);
+            break;
+        }
+    }
+    deflateEnd(&z);
+    return out;
+}
+
+TEST(ZipLimits, AnArchiveWritesAtMostOneGibibyte) {
+    ZipItem half;
+    half.data = {};
+    half.rawPayload = deflatedZeros(kMaxEntryBytes);
+    half.uncompressedSize = static_cast<uint32_t>(kMaxEntryBytes);
+    ZipWriter exactly;
+    half.name = "a";
+    exactly.add(half);
+    half.name = "b";
+    exactly.add(half);
+    test::MemorySink sink;
+    std::string error;
+    EXPECT_TRUE(extractArchiveBytes(exactly.build(), sink, error)) << error;
+    EXPECT_EQ(sink.total, kMaxExtractedBytes);
+
+    ZipWriter over = exactly;
+    over.add(item("c", "one byte too many"));
+    EXPECT_FALSE(extractArchiveBytes(over.build(), sink, error));
+    EXPECT_EQ(error, "the archive is too large to install");
+    EXPECT_EQ(sink.total, kMaxExtractedBytes);
+    ASSERT_EQ(sink.written.size(), 2u);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "launcher/update/file_moves.h"
 #include "launcher/update/install_list.h"
+#include "make_link.h"
 #include "launcher/update/release_check.h"
 #include "launcher/update/staged_install.h"
 #include "support/temp_dir.h"
@@ -65,6 +67,35 @@ TEST(InstallList, KeepsEntriesOnceAndForgetsOnRequest) {
     again.forget(pathOf(tmp.path()) / "b.txt");
     ASSERT_TRUE(again.save());
     EXPECT_FALSE(fs::exists(pathOf(tmp.file("update-moved.txt"))));
+}
+
+// A link named "update" (or one inside it) is removed as a link: what it
+// points to stays. Windows' junctions and symbolic links are reparse points,
+// which MinGW's remove_all would enter.
+TEST(CleanupOldFiles, NeverFollowsLinks) {
+    tn::test::TempDir tmp;
+    const std::string inst = tmp.file("install");
+    const std::string precious = tmp.file("precious");
+    fs::create_directories(pathOf(inst));
+    fs::create_directories(pathOf(precious + "/deep"));
+    writeBytes(precious + "/saves.bin", "the user's saves");
+    writeBytes(precious + "/deep/more.bin", "more");
+    std::string why;
+    if (!tn::test::makeFolderLink(precious, inst + "/update", why)) GTEST_SKIP() << "no links here: " << why;
+
+    tn::cleanupOldFiles(inst);
+    EXPECT_EQ(tn::test::readBytes(precious + "/saves.bin"), "the user's saves");
+    EXPECT_EQ(tn::test::readBytes(precious + "/deep/more.bin"), "more");
+    // Removed as a link (Wine can show a Unix link but not remove it).
+    EXPECT_TRUE(!fs::exists(fs::symlink_status(pathOf(inst + "/update"))) ||
+                tn::isLinkOrReparsePoint(inst + "/update"));
+
+    fs::create_directories(pathOf(inst + "/update/staged"));
+    ASSERT_TRUE(tn::test::makeFolderLink(precious, inst + "/update/staged/bin", why)) << why;
+    tn::cleanupOldFiles(inst);
+    EXPECT_EQ(tn::test::readBytes(precious + "/saves.bin"), "the user's saves");
+    EXPECT_TRUE(!fs::exists(fs::symlink_status(pathOf(inst + "/update/staged/bin"))) ||
+                tn::isLinkOrReparsePoint(inst + "/update/staged/bin"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "fake_fetch.h"
 #include "launcher/update/install_list.h"
+#include "make_link.h"
 #include "launcher/update/release_check.h"
 #include "launcher/update/staged_install.h"
 #include "support/temp_dir.h"
@@ -41,6 +42,7 @@ public:
         writeBytes(inst + "/notes.old", "the user's own file");
         env.fetch = server.function();
         env.publicKey = signer.publicKey();
+        env.currentVersion = "1.0.0";
     }
 
     static std::string buildZip(const std::vector<std::pair<std::string, std::string>>& items) {
@@ -58,10 +60,11 @@ public:
         }
     }
 
-    std::string standardBuild() {
+    std::string standardBuild(const std::string& version = "1.1.0\n") {
         return buildZip({{"Tinhollow.exe", "new launcher"},
                          {"bin/tinhollow_port.exe", "new game"},
-                         {"LICENSE-zlib.txt", "zlib notice"}});
+                         {"LICENSE-zlib.txt", "zlib notice"},
+                         {"version.txt", version}});
     }
 
     bool run(std::string& error) {
@@ -141,6 +144,8 @@ TEST_F(StagedInstall, FailuresBeforeInstallingLeaveTheInstallationAlone) {
     };
     const std::string noSignature = "the release has no signature \xE2\x80\x94 the update was not installed";
     const std::string mismatch = "the download's signature does not match \xE2\x80\x94 the update was not installed";
+    const std::string wrongVersion =
+        "the download's version does not match the release \xE2\x80\x94 the update was not installed";
     const Case cases[] = {
         {"no signature", [](StagedInstall& t) { t.publish(t.standardBuild(), false); }, noSignature},
         {"tampered zip",
@@ -174,6 +179,42 @@ TEST_F(StagedInstall, FailuresBeforeInstallingLeaveTheInstallationAlone) {
          "the downloaded archive does not look like a Tinhollow build"},
         {"not a zip", [](StagedInstall& t) { t.publish(std::string(100, 'z')); },
          "not a zip archive (no end-of-central-directory record)"},
+        {"no version file",
+         [](StagedInstall& t) {
+             t.publish(t.buildZip({{"Tinhollow.exe", "x"}, {"bin/tinhollow_port.exe", "y"}}));
+         },
+         wrongVersion},
+        {"an older build under a newer tag", [](StagedInstall& t) { t.publish(t.standardBuild("1.0.1")); },
+         wrongVersion},
+        {"the tag's version, but not newer than ours",
+         [](StagedInstall& t) {
+             t.publish(t.standardBuild("1.1.0"));
+             t.env.currentVersion = "1.1.0";
+         },
+         wrongVersion},
+        {"an older release, signed as what it is",
+         [](StagedInstall& t) {
+             t.release.version = "0.9.0";
+             t.publish(t.standardBuild("0.9.0"));
+         },
+         wrongVersion},
+        {"a version file that is a folder",
+         [](StagedInstall& t) {
+             t.publish(t.buildZip({{"Tinhollow.exe", "x"}, {"bin/tinhollow_port.exe", "y"}, {"version.txt/", ""}}));
+         },
+         wrongVersion},
+        {"download too large",
+         [](StagedInstall& t) {
+             t.publish(t.standardBuild());
+             t.env.downloadLimit = t.server.resources[kZipUrl].body.size() - 1;
+         },
+         "the download is too large \xE2\x80\x94 the update was not installed"},
+        {"the list of files to replace cannot be written",
+         [](StagedInstall& t) {
+             t.publish(t.standardBuild());
+             fs::create_directories(pathOf(t.inst + "/update-moved.txt/blocked"));
+         },
+         "could not record the files to replace \xE2\x80\x94 the update was not installed"},
         {"rate limited",
          [](StagedInstall& t) {
              t.server.resources[kZipUrl] = {403, "", true};
@@ -183,6 +224,10 @@ TEST_F(StagedInstall, FailuresBeforeInstallingLeaveTheInstallationAlone) {
     for (const Case& c : cases) {
         server.resources.clear();
         env.publicKey = signer.publicKey();
+        env.currentVersion = "1.0.0";
+        env.downloadLimit = tn::UpdateEnvironment().downloadLimit;
+        release.version = "1.1.0";
+        fs::remove_all(pathOf(inst + "/update-moved.txt"));
         c.arrange(*this);
         std::string error;
         EXPECT_FALSE(run(error)) << c.what;
@@ -190,13 +235,16 @@ TEST_F(StagedInstall, FailuresBeforeInstallingLeaveTheInstallationAlone) {
         EXPECT_FALSE(exists(inst + "/update")) << c.what;
         EXPECT_EQ(readBytes(inst + "/Tinhollow.exe"), "old launcher") << c.what;
         EXPECT_FALSE(exists(inst + "/Tinhollow.exe.old")) << c.what;
+        EXPECT_FALSE(exists(inst + "/version.txt")) << c.what;
     }
+    EXPECT_EQ(tn::UpdateEnvironment().downloadLimit, uint64_t{536870912});  // the zip reader's limit
 }
 
 TEST_F(StagedInstall, ALockedFileStopsTheUpdateAndPutsBackWhatWasReplaced) {
     publish(buildZip({{"Tinhollow.exe", "new launcher"},
                       {"LICENSE-zlib.txt", "zlib notice"},
-                      {"bin/tinhollow_port.exe", "new game"}}));
+                      {"bin/tinhollow_port.exe", "new game"},
+                      {"version.txt", "1.1.0"}}));
     // The game is still running: its program cannot be moved aside.
     auto systemMove = env.moveAside;
     env.moveAside = [&](const std::string& from, const std::string& to) {
@@ -230,6 +278,24 @@ TEST_F(StagedInstall, AFailedInstallPutsBackTheFileItMovedAside) {
     EXPECT_FALSE(exists(inst + "/Tinhollow.exe.old"));
     EXPECT_FALSE(exists(inst + "/bin/tinhollow_port.exe.old"));
     EXPECT_TRUE(movedList().empty());
+}
+
+TEST_F(StagedInstall, LinksInTheStagingFolderAreNeitherInstalledNorEmptied) {
+    publish(standardBuild());
+    const std::string precious = tmp.file("precious");
+    fs::create_directories(pathOf(precious));
+    writeBytes(precious + "/saves.bin", "the user's saves");
+    bool linked = false;
+    env.extract = [&](const std::string& archive, const std::string& dest, std::string& error) {
+        std::string why;
+        linked = tn::test::makeFolderLink(precious, dest + "/linked", why);
+        return tn::systemUpdateEnvironment().extract(archive, dest, error);
+    };
+    std::string error;
+    ASSERT_TRUE(run(error)) << error;
+    if (!linked) GTEST_SKIP() << "no links here";
+    EXPECT_FALSE(exists(inst + "/linked/saves.bin"));
+    EXPECT_EQ(readBytes(precious + "/saves.bin"), "the user's saves");
 }
 
 TEST(LooksLikeBuild, NeedsBothProgramsAtTheirPlaces) {

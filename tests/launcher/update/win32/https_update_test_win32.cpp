@@ -136,7 +136,7 @@ public:
     tn::test::TempDir tmp;
     std::string inst = tmp.file("install");
     tn::test::TestSigner signer;
-    tn::UpdateEnvironment environment = tn::systemUpdateEnvironment();
+    tn::UpdateEnvironment environment = tn::systemUpdateEnvironment("1.0.0");
     std::string standin;
 
     void SetUp() override {
@@ -155,6 +155,7 @@ public:
         zip.add("bin/tinhollow_port.exe", std::string("new game"));
         zip.add("LICENSES/zlib.txt", std::string("notice"));
         zip.add("README.txt", std::string("read me"));
+        zip.add("version.txt", std::string("1.0.1\n"));
         std::vector<uint8_t> bytes = zip.build();
         return std::string(bytes.begin(), bytes.end());
     }
