@@ -85,7 +85,7 @@ void Enemy::bossStep() {
             vx = -walk;
             moved = true;
         }
-        if (moved && type == enemytype::BossPart6 && action != 1 && animRunning) {
+        if (moved && type == enemytype::BossPart6 && action != enemyaction::Walking && animRunning) {
             setEnemyAnim(6, G.bossActive7 ? 1 : 3);
             action = 1;
         }
@@ -101,25 +101,25 @@ void Enemy::bossStep() {
             const int32_t ady = std::abs(dy);
             if (ady > 0 && ady < 38) {
                 const bool inFront = facingRight ? dx >= 0 && dx <= 71 : dx >= -71 && dx <= -1;
-                if (inFront && action != 3) {
+                if (inFront && action != enemyaction::Attacking) {
                     fired = false;
                     timer = 0;
                     setEnemyAnim(7, 3);
                     action = 3;
                     G.bossCharging = true;
                 }
-            } else if (action != 0 && animRunning) {
+            } else if (action != enemyaction::Idle && animRunning) {
                 action = 0;
                 setEnemyAnim(7, 0);
                 G.bossCharging = false;
                 timer = 0;
             }
-            if (action == 3) {
+            if (action == enemyaction::Attacking) {
                 timer += G.frameMillis;
                 if (timer >= 700 && !fired && attackTouchesPlayer()) {
                     G.health -= G.variantDamage.at(variant);
                     G.hudDirty = true;
-                    if (G.playerAction != 10) {
+                    if (G.playerAction != action::Dying) {
                         G.playerAction = 9;
                         G.startAnimation(playerSpriteSlot, playerAnimationSet, 9);
                         G.hurtSteps = 0;
@@ -143,7 +143,7 @@ void Enemy::bossStep() {
                                      ((y >> 8) - G.actorHeight + G.actorHeight / 2) * 256 + 3072, shot::Bomb + 1,
                                      facingRight, aimOut, mount, variant);
                 }
-            } else if (action != 0 && animRunning) {
+            } else if (action != enemyaction::Idle && animRunning) {
                 action = 0;
                 setEnemyAnim(5, G.bossCharging && dy > -76 ? 1 : 0);
             }

@@ -171,8 +171,10 @@ bool Enemy::crateAhead() const {
 }
 
 void Enemy::enemyWalk() {
-    if (action != 1) {
-        if (type == 0 || type == 1 || type == 2 || type == 4) setEnemyAnim(type, 1);
+    if (action != enemyaction::Walking) {
+        if (type == enemytype::Exploder || type == enemytype::Brawler || type == enemytype::Shooter ||
+            type == enemytype::Critter)
+            setEnemyAnim(type, 1);
         action = 1;
     }
     animState = 0;
@@ -190,7 +192,7 @@ void Enemy::enemyMove() {
     wallAhead = false;
     wallBehind = false;
 
-    if ((row + 1 < f && type != enemytype::Turret) || action == 2) {
+    if ((row + 1 < f && type != enemytype::Turret) || action == enemyaction::Jumping) {
         vy += 256;
         y += vy;
         row = (y >> 8) / cellHeight;
@@ -257,12 +259,12 @@ void Enemy::enemyMove() {
 
 void Enemy::enemyStep() {
     Game& G = *Game::instance;
-    if (action == 5 || hitPoints < 1) {
+    if (action == enemyaction::Dying || hitPoints < 1) {
         if (isBossPart()) bossDyingWork();
         type = -1;
         return;
     }
-    if (action == 4 && knockback == 0 && !isBossPart()) {
+    if (action == enemyaction::Stunned && knockback == 0 && !isBossPart()) {
         knockSteps += 1;
         if (knockSteps < 11) return;
         animState = 2;
@@ -414,7 +416,7 @@ void Game::shotsHitEnemy(int32_t slot) {
         levelHits += 1;
 
         if (e.hitPoints < 1) {
-            if (e.action == 5) return;
+            if (e.action == enemyaction::Dying) return;
             clearEnemyAlive(e.spawnIndex);
             // Deliberate: a boss part is never morphed; as a critter it would
             // keep its flag and the last message could never open.
@@ -441,7 +443,7 @@ void Game::shotsHitEnemy(int32_t slot) {
             weaponExperience(w);
             return;
         }
-        if (e.action != 2 && e.type != enemytype::Critter) {
+        if (e.action != enemyaction::Jumping && e.type != enemytype::Critter) {
             e.action = 4;
             e.knockSteps = 0;
         }

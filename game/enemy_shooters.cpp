@@ -48,7 +48,7 @@ void Enemy::enemyFire() {
         return;
     }
     if (type == enemytype::Shooter) {
-        if (action != 2 && action != 3) {
+        if (action != enemyaction::Jumping && action != enemyaction::Attacking) {
             setEnemyAnim(2, 3);
             action = 3;
         }
@@ -94,7 +94,7 @@ void Enemy::shooterStep() {
     const int32_t dy = G.playerPixelY() - (y >> 8) - 12;
     const int32_t walk = enemyWalkSpeed.at(2);
 
-    if (action == 0) {
+    if (action == enemyaction::Idle) {
         timer += G.frameMillis;
         if (timer > 1099) {
             animState = 2;
@@ -103,7 +103,8 @@ void Enemy::shooterStep() {
             timer = 0;
         }
     }
-    if ((blockedTurn || wallAhead || edgeAhead) && (action == 1 || action == 4) && animState != 2) {
+    if ((blockedTurn || wallAhead || edgeAhead) && (action == enemyaction::Walking || action == enemyaction::Stunned) &&
+        animState != 2) {
         setEnemyAnim(2, 0);
         action = 0;
         vx = 0;
@@ -112,10 +113,11 @@ void Enemy::shooterStep() {
     stepCount += 1;
 
     // Backing off from a player who comes too close.
-    const bool clear = !wallBehind && !edgeAhead && !wallAhead && stepCount > 15 && action != 3 && std::abs(dy) < 38;
+    const bool clear = !wallBehind && !edgeAhead && !wallAhead && stepCount > 15 && action != enemyaction::Attacking &&
+                       std::abs(dy) < 38;
     const bool backRight = reachLeft && dx > -104;  // the player is on the left: leap right
     if (clear && ((reachRight && dx < 104) || backRight)) {
-        if (action == 2 || G.cellCode(pixelX() / cellWidth + 1, row + 1) == 27) return;
+        if (action == enemyaction::Jumping || G.cellCode(pixelX() / cellWidth + 1, row + 1) == 27) return;
         const bool right = !(reachRight && dx < 104);
         setEnemyAnim(2, 2);
         action = 2;
@@ -129,7 +131,7 @@ void Enemy::shooterStep() {
     }
 
     if (attackMode == 0) {
-        if (std::abs(dy) < 39 && std::abs(dx) < 171 && action != 2) {
+        if (std::abs(dy) < 39 && std::abs(dx) < 171 && action != enemyaction::Jumping) {
             vx = 0;
             vy = 0;
             attackMode = 1;
@@ -139,13 +141,13 @@ void Enemy::shooterStep() {
             hopInPlace = false;
             return;
         }
-        if (action == 2 || (action == 0 && animState != 2)) return;
+        if (action == enemyaction::Jumping || (action == enemyaction::Idle && animState != 2)) return;
         hopInPlace = false;
         enemyWalk();
         return;
     }
 
-    if (action == 2 || action == 4) return;
+    if (action == enemyaction::Jumping || action == enemyaction::Stunned) return;
     if (reachRight) facingRight = true;
     if (reachLeft) facingRight = false;
     if (shotsFired < G.variantBurst.at(variant)) {
@@ -154,7 +156,7 @@ void Enemy::shooterStep() {
     }
     if (animState == 2) {
         attackMode = 0;
-    } else if (action != 0 && action != 2 && !animRunning) {
+    } else if (action != enemyaction::Idle && action != enemyaction::Jumping && !animRunning) {
         animState = 1;
         setEnemyAnim(2, 0);
         action = 0;

@@ -52,7 +52,7 @@ void Enemy::exploderStep() {
     }
 
     bool hopped = false;
-    if (action != 2) {
+    if (action != enemyaction::Jumping) {
         hopInPlace = false;
         if (std::abs(dx) <= 57 && dy >= -114 && dy <= -1 && variant != 3) {
             vx = 0;
@@ -64,7 +64,7 @@ void Enemy::exploderStep() {
         }
     }
     if (!hopped && ((reachRight && dx <= 455) || (!reachRight && reachLeft && dx >= -456))) {
-        if (action != 1) {
+        if (action != enemyaction::Walking) {
             setEnemyAnim(0, 1);
             action = 1;
         }
@@ -106,7 +106,7 @@ void Enemy::brawlerStep() {
         jumpDelay = 20;
     } else if (blockedTurn) {
         turnAround();
-        if (action == 2) vx = -vx;
+        if (action == enemyaction::Jumping) vx = -vx;
     } else if (wallAhead) {
         if (ownCellCode == jumpMark && std::abs(dx) > 28 && variant == 2) {
             vy = -2432;
@@ -115,7 +115,7 @@ void Enemy::brawlerStep() {
             action = 2;
             return;
         }
-        if (action == 2) vx >>= 1;
+        if (action == enemyaction::Jumping) vx >>= 1;
         turnAround();
     } else if (edgeAhead) {
         if (ownCellCode == leapMark) {
@@ -133,7 +133,7 @@ void Enemy::brawlerStep() {
     }
 
     auto jump = [&](bool right) {
-        if (action != 2) {
+        if (action != enemyaction::Jumping) {
             setEnemyAnim(1, 2);
             action = 2;
         }
@@ -141,7 +141,7 @@ void Enemy::brawlerStep() {
         vy = -608;
         facingRight = right;
     };
-    const bool jumping = action == 2;
+    const bool jumping = action == enemyaction::Jumping;
     const bool lowAhead = dy >= -75 && dy <= 18;
     if (!jumping && reachRight && variant != 0 && (dx >= 105 || edgeAhead) && !wallBehind && !crateAhead()) {
         jump(true);
@@ -156,16 +156,16 @@ void Enemy::brawlerStep() {
         jumpDelay -= 1;
         return;
     }
-    if (action == 2) return;
+    if (action == enemyaction::Jumping) return;
 
     if (std::abs(dx) < 53 && std::abs(dy) < 38) {
         vx = 0;
-        if (G.playerAction == 10) return;
+        if (G.playerAction == action::Dying) return;
         cooldown -= 1;
         facingRight = dx > 0;
         if (cooldown >= 0) return;
         cooldown = G.typeCooldown.at(1);
-        if (action != 2 && action != 3) {
+        if (action != enemyaction::Jumping && action != enemyaction::Attacking) {
             setEnemyAnim(1, 3);
             action = 3;
             animState = 1;

@@ -104,16 +104,63 @@ public:
 
     // ---- Front end (game/front_end.cpp) --------------------------------------
     void openFrontScreen(int32_t n);
+    void showWeapon();
     void frontEndStep();
     void frontEndKeys();
+    // Up and down move the cursor round first..last, back opens the back
+    // screen; true on select.
+    bool listKey(int32_t key, int32_t first, int32_t last, int32_t back);
+    void startNewGame();
+    // Both entry texts become empty.
+    void clearEntryTexts();
+    void prepareTitleScene();
+    void prepareHelpDemonstration();
+    void computeCompletionCodes();
+    void titleSceneStep();
+    void helpDemonstrationStep();
+    void freePlayerShots();
+    void titleKeys(int32_t key);
+    void frontOptionsKeys(int32_t key);
+    void helpKeys(int32_t key);
+    void turnHelpPage(int32_t page, int32_t direction);
+    void confirmKeys(int32_t key);
+    void beginTextEntry();
+    void placeCaret();
+    void rebuildEntryText();
+    int32_t tapGroupStart(int32_t digit) const;
+    void textEntryKeys(int32_t key);
+    // The window was closed: leave as the pause menu's "leave" does.
+    void programClosing();
 
     // ---- Saved games (game/saved_games.cpp) ----------------------------------
+    // The save operations are statics of PloverMIDlet (game/plover_midlet.h).
 
     // ---- In-game menus and the start of a level (game/menus.cpp) -------------
     void menuKeys();
     void startLevel(int32_t level, int32_t room);
+    void toTitle();
+    void pauseMenuKeys();
+    void optionsKeys();
+    void leaveKeys();
+    void saveOrReplayKeys();
+    void quickSelectKeys();
+    // The options menu's display entries, handed on to the host.
+    void changeDisplayOption(int32_t option, int32_t direction);
+    String displayOptionLabel(int32_t option);
 
     // ---- Galaxy map and vendor (game/map_vendor.cpp) -------------------------
+    int32_t newestDestination();  // lowest set bit of newDestination up to 18, else 19
+    void focusNewDestination();
+    void galaxyMapKeys();
+    void chooseDestination(int32_t node);
+    bool vendorItemSelectable(int32_t item);
+    int32_t weaponMaxAmmo(int32_t w);  // at the weapon's level
+    void vendorKeys();
+    void vendorConfirmKeys();
+    void backToVendor();
+    bool purchase(int32_t item);  // false: not enough bolts
+    void vendorNoBoltsKeys();
+    void computeRefillCost();
 
     // ---- Player movement (game/player_move.cpp) ------------------------------
     void setAction(int32_t n);  // playerAction and the player's animation
@@ -225,10 +272,21 @@ public:
     void openMessage(int32_t textId);
     void messageKeys(int32_t key);
     void resultsKeys();
+    void messageEnd();
+    int32_t lastMessagePage(int32_t message);
+    void results(int32_t page);
     void resetLevelStats();
+    void newGame();
+    void bonusRun();
+    void placeAtCheckpoint();
 
     // ---- Challenges (game/challenges.cpp) ------------------------------------
     void challengeRules();
+    void focusChallengeList();
+    void challengeListKeys();
+    void challengeBriefingKeys();
+    void afterChallengeKeys();
+    void startChallenge(int32_t n);
 
     // ---- Frame composition (render/frame.cpp, render/in_level.cpp) ----------
     void paintState(Graphics& g);
@@ -253,18 +311,83 @@ public:
     void paintPlayer(Graphics& g, int32_t cameraXValue, int32_t cameraYValue);
 
     // ---- Menu widgets (render/widgets.cpp) -----------------------------------
+    void clearCanvas(Graphics& g);
+    void paintFramedBackground(Graphics& g, int32_t layout);
+    int32_t paintPanel(Graphics& g, int32_t title);  // y after the title, 0 without one
+    void repaintPanelBody(Graphics& g);
+    int32_t paintTitle(Graphics& g, int32_t textId);
+    // The widgets below return the y just below the last line drawn.
+    int32_t drawWrapped(Graphics& g, const String& s, int32_t x1, int32_t y, int32_t anchor, int32_t x2);
+    int32_t drawWrappedFull(Graphics& g, const String& s, int32_t y, int32_t anchor);
+    int32_t drawWrappedMargins(Graphics& g, const String& s, int32_t y, int32_t anchor);
+    int32_t paintMenuItem(Graphics& g, const String& s, int32_t y, bool selected, int32_t rgb);
+    int32_t paintListItem(Graphics& g, const String& s, int32_t y, bool selected);
+    int32_t paintValueItem(Graphics& g, int32_t textId, int32_t value, int32_t y, bool selected);
+    int32_t paintSlotItem(Graphics& g, const String& s, int32_t y, bool selected, int32_t rgb);
+    int32_t paintSaveSlot(Graphics& g, int32_t slot, int32_t y, bool selected);
+    int32_t paintPriceLines(Graphics& g, int32_t textId, int32_t y);
+    void paintHighlightBar(Graphics& g, int32_t y);
+    // x offset of a text in a window `inner` wide: centred when it fits,
+    // otherwise sliding from end to end with the blink timer.
+    int32_t scrollOffset(const String& text, int32_t inner);
+    void paintSoftKey(Graphics& g, int32_t textId, bool left);
+    void paintScrollArrow(Graphics& g, int32_t baseY, int32_t tipY);
+    void paintVendorCounter(Graphics& g, int32_t a, int32_t b);
+    void paintWeaponOctagon(Graphics& g, int32_t x, int32_t y);
+    static String formatTime(int32_t millis);
+    int32_t countSecretsTaken();
 
     // ---- Message box (render/message_box.cpp) --------------------------------
     void paintMessageFrame(Graphics& g);
     int32_t paintMessageText(Graphics& g, int32_t start);
+    struct MessageLayout {
+        int32_t x;
+        int32_t width;
+        int32_t anchor;
+    };
+    int32_t messagePortrait();  // -1 for none
+    int32_t drawMessageLine(Graphics& g, const MessageLayout& layout, int32_t start, int32_t y);
 
     // ---- Front-end screens (render/front_end_screens.cpp) --------------------
     void paintFrontEnd(Graphics& g);
+    void paintTitleMenu(Graphics& g);
+    void paintOptionsScreen(Graphics& g);
+    void paintSlotList(Graphics& g);
+    void paintConfirmation(Graphics& g);
+    void paintHelpPage(Graphics& g);
+    void paintInformationPage(Graphics& g);
+    void paintCodeScreen(Graphics& g);
+    void paintCodeNotice(Graphics& g);
+    void paintNameScreen(Graphics& g);
+    int32_t paintMarginItem(Graphics& g, const String& text, int32_t y, bool selected, int32_t rgb);
+    int32_t paintHelpPicture(Graphics& g, const Sprite* sprite, int32_t y, int32_t textId);
+    int32_t paintCodeRow(Graphics& g, int32_t code, int32_t y);
+    // Lays the texts out into textBoxLines, capacity lines at most.
+    void setupTextBox(const Arr<int32_t>& textIds, int32_t x, int32_t y, int32_t width, int32_t height,
+                      int32_t capacity);
+    void paintTextBox(Graphics& g);
 
     // ---- Menu and notice screens (render/menu_screens.cpp) -------------------
     void paintMenuScreen(Graphics& g);
+    int32_t paintItem(Graphics& g, int32_t k, const String& text, int32_t y);
+    void paintYesNoItems(Graphics& g, int32_t first, int32_t second, int32_t y, int32_t gap);
+    void paintYesNo(Graphics& g, int32_t y, int32_t gap);
+    void paintChallengeList(Graphics& g);
+    void paintEnding(Graphics& g);
+    void paintPauseMenu(Graphics& g);
+    void paintOptionsMenu(Graphics& g);
+    void paintBriefing(Graphics& g);
+    void paintChallengeWon(Graphics& g);
+    void paintResults(Graphics& g);
+    void paintQuickSelect(Graphics& g);
 
     // ---- Galaxy map and vendor screens (render/map_vendor_screens.cpp) -------
+    void paintGalaxyMap(Graphics& g);
+    void paintMapCaption(Graphics& g);
+    void paintMapRoads(Graphics& g);
+    void paintMapNodes(Graphics& g);
+    void paintVendor(Graphics& g);
+    void paintVendorConfirm(Graphics& g);
 };
 
 }  // namespace tn

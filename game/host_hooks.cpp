@@ -28,8 +28,8 @@ bool GameHostHooks::atFrontEnd() { return game_.gameState == screen::FrontEnd; }
 
 void GameHostHooks::setDisplayOptions(DisplayOptions* options) { tn::setDisplayOptions(options); }
 
-// Nothing to do yet; the front end saves the game here.
-void GameHostHooks::programClosing() {}
+// The window was closed: the game leaves as from the pause menu, saving a game in progress.
+void GameHostHooks::programClosing() { game_.programClosing(); }
 
 void GameHostHooks::jumpToLevel(int32_t level, int32_t room) {
     game_.currentLevel = level;

@@ -190,6 +190,7 @@ void Game::createRoomObjects() {
     roomEnemiesLeft = Arr<int32_t>(12);
     roomFlags = Arr<int8_t>(12);
     ammoPrice = Arr<int32_t>(8);
+    itemY = Arr<int32_t>(14);  // where each menu item was drawn, for the highlight bar
     mapNodes = newArr2D<int16_t>(49, 3);
     mapLabels = newArr2D<int8_t>(28, 2);
     rowTables = Arr<Arr<Arr<int8_t>>>(6);

@@ -1,7 +1,11 @@
 // The galaxy map, the weapon vendor, the challenge list, the pause menu and
 // the notices between levels, and the start of a level.
+#include "audio/sound_manager.h"
 #include "game/constants.h"
 #include "game/game.h"
+#include "game/host_display.h"
+#include "game/plover_midlet.h"
+#include "runtime/midlet.h"
 
 namespace tn {
 
@@ -59,10 +63,252 @@ void Game::startLevel(int32_t level, int32_t room) {
     moveIntent = heldIntent = 0;
 }
 
-// ---- In-game menus --------------------------------------------------------------
+// ---- The menu states' keys ----------------------------------------------------
+
+namespace {
+
+bool bitSet(int32_t bits, int32_t n) { return (bits & (1 << (n & 31))) != 0; }
+
+bool isSelect(int32_t k) { return k == 8 || k == 27; }
+
+// Up and down through items 0..last, wrapping at both ends.
+void moveCursor(int32_t& cursor, int32_t key, int32_t last) {
+    if (key == 1) cursor = cursor == 0 ? last : cursor - 1;
+    if (key == 6) cursor = cursor == last ? 0 : cursor + 1;
+}
+
+}  // namespace
 
 void Game::menuKeys() {
-    // The key handling of the menu states comes with the menus.
+    switch (gameState) {
+        case screen::ChallengeList:
+            challengeListKeys();
+            break;
+        case screen::Ending:
+            if (isSelect(menuKey)) {
+                if (bonusMode) {
+                    toTitle();
+                } else {
+                    menuCursor = 1;
+                    gameState = screen::AfterEnding;
+                }
+            }
+            break;
+        case screen::GalaxyMap:
+            galaxyMapKeys();
+            break;
+        case screen::PauseMenu:
+            pauseMenuKeys();
+            break;
+        case screen::PauseOptions:
+            optionsKeys();
+            break;
+        case screen::ConfirmQuit:
+        case screen::ConfirmLeave:
+            leaveKeys();
+            break;
+        case screen::GameSaved:
+            if (isSelect(menuKey)) {
+                menuCursor = 0;
+                menuChoice = 0;
+                if (returnState == screen::SaveOrReplay) {
+                    focusNewDestination();
+                    gameState = screen::GalaxyMap;
+                } else if (returnState == screen::ChallengeWon) {
+                    focusChallengeList();
+                    gameState = screen::ChallengeList;
+                }
+                playSound(4);
+            }
+            break;
+        case screen::Vendor:
+            vendorKeys();
+            break;
+        case screen::VendorConfirm:
+            vendorConfirmKeys();
+            break;
+        case screen::VendorNoBolts:
+            vendorNoBoltsKeys();
+            break;
+        case screen::ChallengeBriefing:
+            challengeBriefingKeys();
+            break;
+        case screen::ChallengeWon:
+        case screen::ChallengeLost:
+            afterChallengeKeys();
+            break;
+        case screen::SaveOrReplay:
+            saveOrReplayKeys();
+            break;
+        case screen::QuickSelect:
+            quickSelectKeys();
+            break;
+        case screen::AfterEnding:
+            moveCursor(menuCursor, menuKey, 1);
+            if (isSelect(menuKey)) {
+                playSound(4);
+                if (menuCursor == 0) {
+                    toTitle();
+                } else {
+                    bonusRun();
+                }
+            }
+            break;
+        default:
+            break;
+    }
 }
+
+void Game::toTitle() {
+    openFrontScreen(1);
+    loadedTileset = 3;
+    goToFrontEnd();
+}
+
+void Game::pauseMenuKeys() {
+    const int32_t k = menuKey;
+    moveCursor(menuCursor, k, 3);
+    if (isSelect(k)) {
+        playSound(4);
+        switch (menuCursor) {
+            case 0:
+                if (isInLevelSet(returnState)) rebuildTileLayer();
+                gameState = returnState;
+                menuCursor = 0;
+                hudDirty = true;
+                break;
+            case 1:
+                gameState = screen::PauseOptions;
+                menuCursor = 0;
+                break;
+            case 2:
+                gameState = screen::ConfirmLeave;
+                menuCursor = 0;
+                break;
+            default:
+                gameState = screen::ConfirmQuit;
+                menuCursor = 0;
+                break;
+        }
+    } else if (k == 29) {
+        // Back always resumes play, whatever the menu was opened from.
+        rebuildTileLayer();
+        hudDirty = true;
+        gameState = screen::Playing;
+    }
+}
+
+void Game::optionsKeys() {
+    const int32_t k = menuKey;
+    moveCursor(menuCursor, k, 4);
+    if ((k == 2 || k == 5) && menuCursor >= 1) {
+        changeDisplayOption(menuCursor - 1, k == 2 ? -1 : 1);
+    } else if (isSelect(k)) {
+        if (menuCursor >= 1) {
+            changeDisplayOption(menuCursor - 1, 1);
+        } else if (soundManager) {
+            soundManager->setSoundEnabled(!soundManager->isSoundEnabled());
+        }
+    } else if (k == 29) {
+        menuCursor = 0;
+        gameState = screen::PauseMenu;
+        playSound(4);
+    }
+}
+
+void Game::leaveKeys() {
+    const int32_t k = menuKey;
+    const bool quit = gameState == screen::ConfirmQuit;
+    moveCursor(menuCursor, k, 1);
+    if (k == 29 || (isSelect(k) && menuCursor == 0)) {
+        if (quit || k == 29) playSound(4);
+        gameState = screen::PauseMenu;
+        menuCursor = 0;
+        return;
+    }
+    if (!isSelect(k)) return;
+    // Leaving out of the program takes the weapons the game had before a
+    // challenge; leaving to the title keeps both sets.
+    if (quit) {
+        weaponsOwned = savedWeaponsOwned;
+    } else {
+        weaponsOwned |= savedWeaponsOwned;
+    }
+    currentWeapon = 1;
+    showWeapon();
+    challengeActive = false;
+    if (currentLevel != 0) PloverMIDlet::saveGameToSlot(saveSlot);
+    if (quit) {
+        stopAllSounds();
+        if (midlet != nullptr) midlet->destroyApp(true);
+    } else {
+        toTitle();
+    }
+}
+
+void Game::saveOrReplayKeys() {
+    const int32_t k = menuKey;
+    moveCursor(menuCursor, k, 1);
+    if (!isSelect(k)) return;
+    playSound(4);
+    if (menuCursor == 0) {
+        returnState = screen::SaveOrReplay;
+        totalScore += levelScore;
+        gameState = screen::GameSaved;
+        PloverMIDlet::saveGameToSlot(saveSlot);
+        return;
+    }
+    // Replay: everything back as it was when the level started.
+    doorBits = restoreDoorBits;
+    for (int32_t i = 0; i < 3; ++i) switchMasks.at(i) = restoreSwitchMasks.at(i);
+    secretItems = restoreSecretItems;
+    hintFlags = restoreHintFlags;
+    hintFlags2 = restoreHintFlags2;
+    destinations = restoreDestinations;
+    reservedProgress = restoreReservedProgress;
+    newDestination = savedNewDestination;
+    bolts = savedBolts;
+    currentWeapon = savedWeapon;
+    showWeapon();
+    weaponsOwned = savedWeaponsOwned;
+    for (int32_t w = 0; w < 8; ++w) {
+        weaponKills.at(w) = savedWeaponKills.at(w);
+        weaponLevel.at(w) = savedWeaponLevel.at(w);
+        ammo.at(w) = savedAmmo.at(w);
+    }
+    if (currentLevel == 1) storySpotArmed = true;
+    loadedTileset = 3;
+    startLevel(currentLevel, previousStartRoom);
+    playSound(5);
+}
+
+void Game::quickSelectKeys() {
+    const int32_t k = menuKey;
+    // Deliberate: each key moves on from the weapon now selected, not from
+    // the one held when the ring opened, so repeated presses go round.
+    const int32_t s = currentWeapon;
+    const Arr<int8_t>* order = nullptr;
+    if (k == 1 || k == 5 || k == 50 || k == 54) order = &weaponNext;
+    if (k == 2 || k == 6 || k == 52 || k == 56) order = &weaponPrevious;
+    if (order != nullptr) {
+        int32_t w = order->at(s);
+        for (int32_t n = 0; n < 8 && !bitSet(weaponsOwned, w); ++n) w = order->at(w);
+        currentWeapon = bitSet(weaponsOwned, w) ? w : s;
+    } else if (k == 8 || k == 53) {
+        menuCursor = 0;
+        menuChoice = 0;
+        gameState = screen::Playing;
+        hudDirty = true;
+    }
+    showWeapon();
+}
+
+// ---- The host's display options -------------------------------------------------
+
+void Game::changeDisplayOption(int32_t option, int32_t direction) {
+    displayOptions().changeDisplayOption(option, direction);
+}
+
+String Game::displayOptionLabel(int32_t option) { return displayOptions().displayOptionLabel(option); }
 
 }  // namespace tn

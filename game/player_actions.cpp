@@ -16,7 +16,9 @@ bool Game::wrenchReach() {
     }
     for (int32_t s = 0; s < enemySlotCount; ++s) {
         const Enemy* e = enemies.at(s);
-        if (e->type == -1 || e->type == enemytype::Critter || e->action == 5 || e->row != playerRow) continue;
+        if (e->type == enemytype::None || e->type == enemytype::Critter || e->action == enemyaction::Dying ||
+            e->row != playerRow)
+            continue;
         const int32_t ahead = (e->x - playerX) * (facingRight ? 1 : -1);
         if (ahead >= 0 && ahead <= 0x3900) return true;
     }

@@ -442,7 +442,7 @@ bool Game::enemyContact(int32_t slot) {
     for (int32_t s = first; s >= last; --s) {
         const Enemy* e = enemies.at(s);
         const int32_t t = e->type;
-        if (t == -1 || t == enemytype::Critter || e->action == 5) continue;
+        if (t == enemytype::None || t == enemytype::Critter || e->action == enemyaction::Dying) continue;
         if (e->x - playerX > 0x3900 || playerX - e->x > 0x3900) continue;
         if (e->row - playerRow > 3 || playerRow - e->row > 3) continue;
         if (boxesOverlap(e->pixelX() - enemyBodyX.at(t), e->boxTop() + enemyBodyY.at(t), enemyBodyWidth.at(t),

@@ -33,27 +33,34 @@ void PloverMIDlet::destroyApp(bool unconditional) {
     Game& g = *game_;
     bool savable = false;
     switch (g.gameState) {
-        case 0:
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-        case 8:
-        case 11:
-        case 12:
-        case 13:
-        case 14:
-        case 15:
-        case 18:
-        case 19:
+        case screen::Playing:
+        case screen::ChallengeList:
+        case screen::Ending:
+        case screen::GalaxyMap:
+        case screen::PauseMenu:
+        case screen::ConfirmLeave:
+        case screen::Vendor:
+        case screen::VendorConfirm:
+        case screen::VendorNoBolts:
+        case screen::ChallengeBriefing:
+        case screen::ChallengeWon:
+        case screen::Results:
+        case screen::ChallengeLost:
             savable = true;
             break;
         default:
             break;
     }
-    if (savable && g.currentLevel != 0 && g.saveSlot >= 0 && g.saveSlot <= 2 && g.destinations != 0) {
-        buildSaveRecord(g);
-        writeRecord(recordIds.at(g.saveSlot), slotBuffer);
+    // Deliberate: the quit event goes out whatever the save did; a save that
+    // throws must not leave the program running.
+    try {
+        if (savable && g.currentLevel != 0 && g.saveSlot >= 0 && g.saveSlot <= 2 && g.destinations != 0) {
+            buildSaveRecord(g);
+            writeRecord(recordIds.at(g.saveSlot), slotBuffer);
+        }
+    } catch (const JavaException&) {
+        g.onEvent(3);
+        throw;
     }
     g.onEvent(3);  // stops the sounds and ends the main loop
 }

@@ -40,6 +40,19 @@ public:
     // destination is unlocked. A failed write is not reported.
     static void saveGameToSlot(int32_t slot);
 
+    // The three slots' used flags and play times (a missing slot is empty).
+    static void readSaveSummaries();
+    // Writes 218 zero bytes as the slot's record; false when that failed.
+    static bool eraseSaveSlot(int32_t slot);
+    // Applies the slot's record to the game and opens the galaxy map; a
+    // missing or short record throws at its first missing field.
+    static void loadGameFromSlot(int32_t slot);
+    // Byte 1 of the progress record (read from the store the first time).
+    static bool gameCompleted();
+    // Sets byte 1 of the progress record and writes it; a failed write sends
+    // the game to the front end.
+    static void markGameCompleted();
+
 private:
     std::unique_ptr<Game> game_;
 };

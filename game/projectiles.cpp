@@ -107,7 +107,7 @@ void Projectile::homingStep() {
     if (target == -1) {
         for (int32_t s = G.enemySlotCount - 1; s >= 0; --s) {
             const Enemy& e = *G.enemies.at(s);
-            if (e.type == -1 || e.action == 5) continue;
+            if (e.type == enemytype::None || e.action == enemyaction::Dying) continue;
             const int32_t a = e.pixelX() - px;
             const int32_t b = e.boxTop() - py;
             const bool ahead = vx <= 0 ? e.pixelX() < px : e.pixelX() > px;
@@ -119,7 +119,7 @@ void Projectile::homingStep() {
     }
     if (target != -1) {
         const Enemy& e = *G.enemies.at(target);
-        if (e.type == -1 || e.action == 5) {
+        if (e.type == enemytype::None || e.action == enemyaction::Dying) {
             target = -1;
         } else {
             const int32_t a = e.pixelX() - px;
@@ -197,7 +197,7 @@ void Game::enemyShotsHitPlayer() {
     const int32_t bx = playerPixelX() - bodyLeft;
     const int32_t by = playerPixelY() + bodyTop - 12;
     for (int32_t i = 9; i >= 0; --i) {
-        if (playerAction == 10) return;
+        if (playerAction == action::Dying) return;
         Projectile& p = *enemyShots.at(i);
         const int32_t t = p.type;
         if (t < 0 || t == shot::Spark || p.spent) continue;

@@ -20,6 +20,13 @@ struct PaintState {
     int32_t lastArenaShown = 0;
     String arenaText;        // the challenge bar's counter and its label
     int32_t lineHeight = 0;  // font height of the game's font
+    // The menu widgets: the highlighted item's text (drawn by the highlight
+    // bar), where each item of the screen was drawn, and the pause ticker.
+    String selectedText;
+    Arr<int32_t> itemY;  // 14, created by loading step 16
+    int32_t tickerX = 240;
+    static constexpr int32_t panelWidth = 186;
+    static constexpr int32_t panelHeight = 126;
     // Animated tiles: painted in-level frames 0..11, and the phase of each four-phase tile.
     int32_t tileFrameCounter = 0;
     // Started out of step so that the four lights do not all show the same frame.

@@ -36,6 +36,8 @@ struct ProgressState {
     bool specialAward = false;
     bool damageTaken = false;
     Arr<int32_t> roomEnemiesLeft;     // 12, by room
+    int32_t enemySumStored = 0;       // roomEnemiesLeft summed by the results, kept between pages
+    int32_t resultsPage = 0;          // 0..2
     Arr<Arr<Arr<int8_t>>> rowTables;  // six 2 x 10 tables, stored in the save record
 };
 

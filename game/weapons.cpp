@@ -26,7 +26,7 @@ bool Game::fireWeapon() {
     const int32_t w = currentWeapon;
     if (ammo.at(w) < 1) return false;
     const int32_t l = weaponLevel.at(w);
-    if (playerAction == 0) {
+    if (playerAction == action::Standing) {
         playerAction = 7;
         startAnimation(playerSpriteSlot, playerAnimationSet, 7);
     }
@@ -176,8 +176,8 @@ void Projectile::explodeShot(bool isEnemy) {
 }
 
 void Game::wrenchHit() {
-    if (playerAction > 3 && playerAction != 11) return;
-    const bool slam = playerAction == 11;
+    if (playerAction > action::Falling && playerAction != action::Slam) return;
+    const bool slam = playerAction == action::Slam;
     const int32_t px = playerPixelX();
     const int32_t py = playerPixelY();
     const int32_t k = attackFrame;
@@ -215,7 +215,7 @@ void Game::wrenchHit() {
 
     for (int32_t s = enemySlotCount - 1; s >= 0; --s) {
         Enemy& e = *enemies.at(s);
-        if (e.type == -1 || e.action == 5) continue;
+        if (e.type == enemytype::None || e.action == enemyaction::Dying) continue;
         const int32_t bx = e.bodyLeft();
         const int32_t by = e.bodyTopEdge();
         if (std::abs(bx - px) > 85 || std::abs(by - py) > 38) continue;
@@ -227,7 +227,7 @@ void Game::wrenchHit() {
         if (e.isBossPart()) return;  // the wrench never harms the boss
         e.hitPoints -= wrenchDamage.at(weaponLevel.at(slam ? 1 : 0));
         const int32_t ex = e.pixelX();
-        if (e.action != 2) e.knockback = px < ex ? 10 : -10;
+        if (e.action != enemyaction::Jumping) e.knockback = px < ex ? 10 : -10;
         if (e.hitPoints <= 0) {
             clearEnemyAlive(e.spawnIndex);
             e.action = 5;
@@ -236,7 +236,7 @@ void Game::wrenchHit() {
                 countKill();
                 if (currentLevel != 0) dropBolts(e);
             }
-        } else if (e.action != 2) {
+        } else if (e.action != enemyaction::Jumping) {
             e.action = 4;
             e.knockSteps = 0;
         }

@@ -55,6 +55,7 @@ struct DemoPlay : ::testing::Test {
         game->currentLevel = level;
         game->challengeActive = level >= 15;
         game->hintFlags = game->hintFlags2 = 0;
+        game->secretItems = 0;  // no collectible, so no message about it
         game->storySpotArmed = false;
         game->startLevel(level, room);
         for (int32_t i = 0; i < game->enemyAlive.length; ++i) game->enemyAlive.at(i) = 0;

@@ -82,7 +82,8 @@ TEST_F(LoadingTest, SequencePassesEveryLoadingStateAndLoadsEverything) {
     ASSERT_EQ(game->enemies.length, 10);
     for (int32_t s = 0; s < 10; ++s) {
         EXPECT_EQ(game->enemies.at(s)->slot, s);
-        EXPECT_EQ(game->enemies.at(s)->type, -1);
+        // Slots 0..3 are the title scene's walkers once the front end opens.
+        EXPECT_EQ(game->enemies.at(s)->type, s <= 3 ? 1 : -1);
     }
     for (const Arr<Projectile*>* shots : {&game->playerShots, &game->enemyShots}) {
         ASSERT_EQ(shots->length, 10);

@@ -45,12 +45,16 @@ TEST_F(GameProgram, DumpRunsOfTheGameAreReproducibleAndShowTheLoadingPictures) {
     ASSERT_EQ(early.size(), 54u + 240 * 320 * 4);
     EXPECT_EQ(bmpPixel(early, 120, 160), test::fixture::firstPictureColour);
     EXPECT_EQ(bmpPixel(early, 60, 160), 0xFF000000u);
-    // 400 frames: past the loading; the second picture is the last one drawn.
+    // 60 frames: the second picture fills the screen.
+    const std::string second = dump("second.bmp", "60");
+    EXPECT_EQ(bmpPixel(second, 120, 160), test::fixture::secondPictureColour);
+    EXPECT_EQ(bmpPixel(second, 0, 0), test::fixture::secondPictureColour);
+    // 400 frames: past the loading, the title menu has replaced the pictures.
     const std::string a = dump("a.bmp", "400");
     const std::string b = dump("b.bmp", "400");
     EXPECT_TRUE(a == b);
-    EXPECT_EQ(bmpPixel(a, 120, 160), test::fixture::secondPictureColour);
-    EXPECT_EQ(bmpPixel(a, 0, 0), test::fixture::secondPictureColour);
+    EXPECT_NE(bmpPixel(a, 120, 160), test::fixture::secondPictureColour);
+    EXPECT_NE(bmpPixel(a, 0, 0), test::fixture::secondPictureColour);
 }
 
 TEST_F(GameProgram, MissingPacksStopTheProgram) {

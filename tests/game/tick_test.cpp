@@ -56,6 +56,7 @@ TEST_F(TickTest, FrontEndTakesOnlyFortyMillisecondsPerStep) {
 TEST_F(TickTest, LeavingTheFrontEndStepsAtOnceAndForgetsTheTitleScene) {
     test::createObjects(game);
     game.gameState = screen::FrontEnd;
+    game.frontScreen = 1;  // the title menu, open since loading ended
     game.tickMillis = 41;
     game.update();
     EXPECT_TRUE(game.titleScenePlaced);
@@ -233,6 +234,7 @@ TEST_F(WorldStepTest, ThirteenthCollectibleGivesWeaponSevenOnlyOnce) {
     EXPECT_EQ(game.levelSecrets, 1);
 
     // Weapon 7 already owned: the next find only counts.
+    game.messageOpen = false;  // the reward's message was closed
     game.currentLevel = 13;
     game.weaponsOwned = 0x83;
     game.secretColumn = 3;

@@ -2,8 +2,8 @@
 # Replays: scripted dump runs of the game whose final frames must not change.
 # replays.txt holds one replay a line, "NAME SHA256 OPTIONS...", the options
 # following --dump FILE; the comment lines above an entry say what its frame
-# shows. Each replay runs in a fresh folder with fresh saves, on the demo data
-# of the first build named.
+# shows. Each replay runs in a fresh folder with fresh saves (or the seeded
+# records of --seed-saves NAME), on the demo data of the first build named.
 #
 #   run.sh BUILD_DIR...                check every replay on every build named (the
 #                                      headless Linux one and the Windows one under
@@ -75,6 +75,12 @@ run_one() {
   fi
   work=$(mktemp -d)
   mkdir -p "$work/saves"
+  # "--seed-saves NAME" (not a program option) starts the run with the
+  # records of tests/replay/saves/NAME in its saves folder.
+  if [[ " $options " =~ \ --seed-saves\ ([^ ]+) ]]; then
+    cp "$here/saves/${BASH_REMATCH[1]}"/* "$work/saves/"
+    options=${options/--seed-saves ${BASH_REMATCH[1]}/}
+  fi
   code=0
   # shellcheck disable=SC2086
   (cd "$work" && "${wine[@]}" "$exe" --data "$z$data" --saves "$z$work/saves" --dump "$z$work/frame.bmp" \

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The pause menu's options in the windowed run under Wine on a virtual
+# screen: a display option changed there (the aspect, one step right) shows
+# in the window title and is written to display.cfg.
+# Arguments: wine64, tinhollow_port.exe, the demo data folder, a work folder,
+# and the Wine prefix this test keeps to itself (it owns its wineserver).
+set -euo pipefail
+
+if [ "${1:-}" != "--on-screen" ]; then
+  wine=$1 work=$4 prefix=$5
+  rm -rf "$work"
+  mkdir -p "$work/saves"
+  export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  unset DISPLAY
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  status=0
+  xvfb-run -a -s '-screen 0 1280x1024x24' bash "$0" --on-screen "$@" || status=$?
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  exit $status
+fi
+
+shift
+wine=$1 game=$2 data=$3 work=$4
+fail() {
+  echo "FAIL: $*" >&2
+  "$wine" taskkill /f /im tinhollow_port.exe >/dev/null 2>&1 || true
+  exit 1
+}
+rm -f "$WINEPREFIX"/drive_c/users/*/AppData/Local/tbx-tn-port/display.cfg
+display_cfg() { cat "$WINEPREFIX"/drive_c/users/*/AppData/Local/tbx-tn-port/display.cfg 2>/dev/null || true; }
+eventually() {
+  for _ in $(seq 1 150); do
+    if eval "$1"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+cd "$work"
+# Straight into the opening level once the loading has finished.
+"$wine" "$game" --data "$data" --saves "$work/saves" --windowed --level 1:0 &
+
+wid=
+for _ in $(seq 1 300); do
+  wid=$(xdotool search --name '^Plover: Tinhollow Port' 2>/dev/null | head -n 1 || true)
+  [ -n "$wid" ] && break
+  sleep 0.1
+done
+[ -n "$wid" ] || fail "no window appeared"
+title() { xdotool getwindowname "$wid"; }
+eventually 'case "$(title)" in *"| Auto |"*) true ;; *) false ;; esac' || fail "title before: $(title)"
+
+# The loading pictures take a few seconds; then Escape pauses the level.
+sleep 12
+key() {
+  xdotool key --window "$wid" "$1"
+  sleep 0.5
+}
+# Pause, down to "Options", select; down to the aspect, one step right.
+key Escape
+key Down
+key Return
+key Down
+key Right
+eventually 'case "$(title)" in *"| 4:3 |"*) true ;; *) false ;; esac' || fail "title after: $(title)"
+eventually '[ "$(display_cfg)" = "0 0 25 2 0" ]' || fail "display.cfg: $(display_cfg)"
+"$wine" taskkill /f /im tinhollow_port.exe >/dev/null 2>&1 || true
+echo "pause options test passed"

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Closing the game's window as a user does, under Wine on a virtual screen,
+# on the demo data: closed during a new game, the slot's record holds the
+# level's progress and the program ends with 0; closed on the title, no save
+# record is written.
+# Arguments: wine64, tinhollow_port.exe, the demo data folder, a work folder,
+# and the Wine prefix this test keeps to itself (it owns its wineserver).
+set -euo pipefail
+
+if [ "${1:-}" != "--on-screen" ]; then
+  wine=$1 prefix=$5
+  export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  unset DISPLAY
+  "$wine" wineboot --init </dev/null >/dev/null 2>&1 || true
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  status=0
+  xvfb-run -a -s '-screen 0 1280x1024x24' bash "$0" --on-screen "$@" || status=$?
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  exit $status
+fi
+
+shift
+wine=$1 game=$2 data=$3 work=$4
+fail() {
+  echo "FAIL: $*" >&2
+  "$wine" taskkill /f /im tinhollow_port.exe >/dev/null 2>&1 || true
+  exit 1
+}
+eventually() {
+  local tries=$1
+  shift
+  for _ in $(seq 1 "$tries"); do
+    if eval "$1"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+# Byte n of a file, in decimal.
+byte_at() { od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '; }
+
+# Starts the game in a fresh folder and waits for its window.
+start() {
+  rm -rf "$work"
+  mkdir -p "$work/saves"
+  cd "$work"
+  "$wine" "$game" --data "$data" --saves "$work/saves" --windowed &
+  pid=$!
+  wid=
+  eventually 300 'wid=$(xdotool search --name "^Plover: Tinhollow Port" 2>/dev/null | head -n 1 || true); [ -n "$wid" ]' \
+    || fail "no window appeared"
+}
+close_and_wait() {
+  "$wine" taskkill /im tinhollow_port.exe >/dev/null 2>&1 || true
+  rc=0
+  wait "$pid" || rc=$?
+  [ "$rc" -eq 0 ] || fail "exit code $rc"
+}
+
+# A new game in slot 0: select on the title's first item, then on the empty
+# slot 0, which erases the slot's record (218 zero bytes) as the game starts.
+start
+for _ in $(seq 1 200); do
+  [ -f "$work/saves/rec1.bin" ] && break
+  xdotool key --window "$wid" space 2>/dev/null
+  sleep 0.3
+done
+[ -f "$work/saves/rec1.bin" ] || fail "no new game started"
+[ "$(byte_at "$work/saves/rec1.bin" 0)" = "0" ] || fail "the new game's slot was not erased"
+# Play a few seconds: walk right.
+xdotool keydown --window "$wid" Right 2>/dev/null
+sleep 3
+xdotool keyup --window "$wid" Right 2>/dev/null
+sleep 1
+close_and_wait
+record="$work/saves/rec1.bin"
+[ "$(stat -c %s "$record")" = "218" ] || fail "record size $(stat -c %s "$record")"
+[ "$(byte_at "$record" 0)" = "1" ] || fail "the slot holds no game"
+# playTime (offset 195, big-endian) has counted the time played (not while
+# the level's opening message is open).
+play=$(od -An -tu1 -j 195 -N4 "$record" | awk '{print ($1 * 16777216) + ($2 * 65536) + ($3 * 256) + $4}')
+[ "$play" -gt 0 ] || fail "play time $play ms"
+# A new game has its first destination unlocked (offset 1..4).
+[ "$(byte_at "$record" 4)" != "0" ] || fail "no destinations saved"
+[ "$(byte_at "$record" 217)" = "0" ] || fail "saved slot $(byte_at "$record" 217)"
+echo "closed in a level: slot 0 saved, $play ms played"
+
+# Closed on the title: nothing but the settings record.
+start
+sleep 15
+close_and_wait
+saved=$(cd "$work/saves" && ls rec[0-9].bin 2>/dev/null || true)
+[ -z "$saved" ] || fail "records written on the title: $saved"
+echo "window close: ok"

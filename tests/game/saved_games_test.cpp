@@ -1,0 +1,226 @@
+// The save slots and the progress record, through the record files.
+#include <gtest/gtest.h>
+
+#include "game/constants.h"
+#include "game/plover_midlet.h"
+#include "game_fixture.h"
+#include "runtime/folders.h"
+#include "runtime/record_store.h"
+#include "support/temp_dir.h"
+
+namespace tn {
+namespace {
+
+struct SavedGamesTest : ::testing::Test {
+    test::GameFolders folders;  // no packs: the record store needs none
+    PloverMIDlet midlet;
+    Game& game = midlet.game();
+
+    void SetUp() override {
+        // The MIDlet's statics live for the whole process.
+        PloverMIDlet::slotBuffer = Arr<int8_t>(PloverMIDlet::saveRecordSize);
+        PloverMIDlet::progressRecord = Arr<int8_t>(3);
+        PloverMIDlet::progressLoaded = false;
+        test::createObjects(game);
+        game.destinations = 0x15;
+        game.secretItems = 0x7FFFFFF0;
+        game.hintFlags = -2;
+        game.weaponsOwned = 0x183;
+        for (int32_t w = 0; w < 8; ++w) {
+            game.weaponLevel.at(w) = static_cast<int8_t>(w % 3);
+            game.weaponKills.at(w) = static_cast<int16_t>(-100 * w - 1);
+            game.ammo.at(w) = static_cast<int16_t>(300 + w);
+        }
+        game.bolts = 123456;
+        game.doorBits = 0x1FE;
+        game.switchMasks.at(0) = -7;
+        game.switchMasks.at(1) = 0x10203;
+        game.switchMasks.at(2) = 0x40000000;
+        game.reservedProgress = -1;
+        game.playTime = 654321;
+        game.storySpotArmed = false;
+        game.newDestination = 0x100;
+        game.hintFlags2 = -221;
+        game.totalScore = 70000;
+        game.bonusMode = true;
+        game.saveSlot = 2;
+    }
+    // The statics outlive the test: leave them as a fresh program has them.
+    void TearDown() override {
+        PloverMIDlet::slotBuffer = Arr<int8_t>(PloverMIDlet::saveRecordSize);
+        PloverMIDlet::progressRecord = Arr<int8_t>(3);
+        PloverMIDlet::progressLoaded = false;
+    }
+    // The fields a save record holds, as one comparable list.
+    std::vector<int32_t> savedFields() const {
+        std::vector<int32_t> f = {game.destinations,        game.secretItems, game.hintFlags,
+                                  game.weaponsOwned & 0xFF, game.bolts,       game.doorBits & 0xFF,
+                                  game.reservedProgress,    game.playTime,    game.storySpotArmed,
+                                  game.newDestination,      game.hintFlags2,  game.totalScore,
+                                  game.bonusMode,           game.saveSlot};
+        for (int32_t w = 0; w < 8; ++w) {
+            f.push_back(game.weaponLevel.at(w));
+            f.push_back(game.weaponKills.at(w));
+            f.push_back(game.ammo.at(w));
+        }
+        for (int32_t k = 0; k < 3; ++k) f.push_back(game.switchMasks.at(k));
+        return f;
+    }
+    void scrambleSavedFields() {
+        game.destinations = game.secretItems = game.hintFlags = game.weaponsOwned = 0;
+        game.bolts = game.doorBits = game.reservedProgress = game.playTime = 0;
+        game.newDestination = game.hintFlags2 = game.totalScore = game.saveSlot = 0;
+        game.storySpotArmed = game.bonusMode = false;
+        for (int32_t w = 0; w < 8; ++w) game.weaponLevel.at(w) = game.weaponKills.at(w) = game.ammo.at(w) = 0;
+        for (int32_t k = 0; k < 3; ++k) game.switchMasks.at(k) = 0;
+    }
+    static Arr<int8_t> bytes(std::initializer_list<int8_t> b) { return Arr<int8_t>(b); }
+};
+
+TEST_F(SavedGamesTest, AFreshFolderHasThreeEmptySlotsAndNoCompletedGame) {
+    PloverMIDlet::slotUsed.at(1) = 1;
+    PloverMIDlet::slotPlayTime.at(2) = 99;
+    PloverMIDlet::readSaveSummaries();
+    for (int32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(PloverMIDlet::slotUsed.at(i), 0) << i;
+        EXPECT_EQ(PloverMIDlet::slotPlayTime.at(i), 0) << i;
+    }
+    EXPECT_FALSE(PloverMIDlet::gameCompleted());
+    PloverMIDlet::markGameCompleted();
+    const Arr<int8_t> progress = readRecord(4);
+    ASSERT_EQ(progress.length, 3);
+    EXPECT_EQ(progress.at(0), 0);
+    EXPECT_EQ(progress.at(1), 1);
+    EXPECT_EQ(progress.at(2), 0);
+    EXPECT_TRUE(PloverMIDlet::gameCompleted());
+}
+
+TEST_F(SavedGamesTest, SavingIntoSlotOneWritesAWholeRecordThatTheSummariesShow) {
+    PloverMIDlet::saveGameToSlot(1);
+    EXPECT_EQ(test::readBytes(recordFileName(savesFolder(), 2)).size(), 218u);
+    const Arr<int8_t> r = readRecord(2);
+    EXPECT_EQ(r.at(0), 1);
+    for (int32_t i = 71; i <= 190; ++i) EXPECT_EQ(r.at(i), 0) << i;
+    PloverMIDlet::readSaveSummaries();
+    EXPECT_EQ(PloverMIDlet::slotUsed.at(0), 0);
+    EXPECT_EQ(PloverMIDlet::slotUsed.at(1), 1);
+    EXPECT_EQ(PloverMIDlet::slotPlayTime.at(1), 654321);
+    EXPECT_TRUE(PloverMIDlet::eraseSaveSlot(1));
+    const Arr<int8_t> erased = readRecord(2);
+    ASSERT_EQ(erased.length, 218);
+    for (int32_t i = 0; i < 218; ++i) EXPECT_EQ(erased.at(i), 0) << i;
+}
+
+TEST_F(SavedGamesTest, ASavedGameLoadsBackIntoEveryFieldAndOpensTheGalaxyMap) {
+    const std::vector<int32_t> saved = savedFields();
+    PloverMIDlet::saveGameToSlot(0);
+    scrambleSavedFields();
+    game.gameState = screen::FrontEnd;
+    game.menuCursor = 4;
+    game.menuChoice = 2;
+    PloverMIDlet::loadGameFromSlot(0);
+    EXPECT_EQ(savedFields(), saved);
+    // Only the low 8 bits of the door bits and the owned weapons are kept.
+    EXPECT_EQ(game.doorBits, -2);  // 0xFE, sign-extended
+    EXPECT_EQ(game.weaponsOwned, 0x83);
+    EXPECT_EQ(game.gameState, screen::GalaxyMap);
+    EXPECT_EQ(game.menuChoice, 0);
+    EXPECT_EQ(game.menuCursor, 8);  // the newest destination, bit 8
+}
+
+TEST_F(SavedGamesTest, AShortSlotThrowsAtItsFirstMissingFieldAndSavingStillWorks) {
+    PloverMIDlet::saveGameToSlot(0);
+    const Arr<int8_t> whole = readRecord(1);
+    struct Case {
+        int32_t length;
+        bool destinationsRead, boltsRead, totalScoreRead, slotRead;
+    };
+    // Deliberate-fault check too: before the mend, the short record became
+    // the slot buffer and every later save threw.
+    const Case cases[] = {
+        {-1, false, false, false, false}, {0, false, false, false, false}, {5, true, false, false, false},
+        {56, true, false, false, false},  {58, true, true, false, false},  {212, true, true, true, false},
+        {217, true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        if (c.length < 0) {
+            writeRecord(1, Arr<int8_t>());  // missing
+        } else {
+            Arr<int8_t> cut(c.length);
+            for (int32_t i = 0; i < c.length; ++i) cut.at(i) = whole.at(i);
+            writeRecord(1, cut);
+        }
+        scrambleSavedFields();
+        game.gameState = screen::FrontEnd;
+        bool threw = false;
+        try {
+            PloverMIDlet::loadGameFromSlot(0);
+        } catch (const JavaException& e) {
+            threw = true;
+            EXPECT_STREQ(e.name, "ArrayIndexOutOfBounds");
+        }
+        EXPECT_TRUE(threw) << c.length;
+        EXPECT_EQ(game.destinations == 0x15, c.destinationsRead) << c.length;
+        EXPECT_EQ(game.bolts == 123456, c.boltsRead) << c.length;
+        EXPECT_EQ(game.totalScore == 70000, c.totalScoreRead) << c.length;
+        EXPECT_EQ(game.saveSlot == 2, c.slotRead) << c.length;
+        EXPECT_EQ(game.gameState, screen::FrontEnd) << c.length;
+        EXPECT_EQ(PloverMIDlet::slotBuffer.length, 218) << c.length;
+
+        // The summaries read bytes 0 and 195..198: a record without them
+        // throws, a missing one is an empty slot.
+        if (c.length >= 0 && c.length < 199) {
+            EXPECT_THROW(PloverMIDlet::readSaveSummaries(), JavaException) << c.length;
+        } else {
+            EXPECT_NO_THROW(PloverMIDlet::readSaveSummaries()) << c.length;
+        }
+        EXPECT_EQ(PloverMIDlet::slotBuffer.length, 218) << c.length;
+
+        game.destinations = 1;
+        PloverMIDlet::saveGameToSlot(2);
+        const Arr<int8_t> next = readRecord(3);
+        ASSERT_EQ(next.length, 218) << c.length;
+        EXPECT_EQ(next.at(0), 1) << c.length;
+        writeRecord(3, Arr<int8_t>());
+    }
+}
+
+TEST_F(SavedGamesTest, TheProgressRecordKeepsItsOtherBytesAndMustHoldTwo) {
+    writeRecord(4, bytes({7, 0, 9, 5}));
+    EXPECT_FALSE(PloverMIDlet::gameCompleted());
+    PloverMIDlet::markGameCompleted();
+    const Arr<int8_t> r = readRecord(4);
+    ASSERT_EQ(r.length, 4);
+    EXPECT_EQ(r.at(0), 7);
+    EXPECT_EQ(r.at(1), 1);
+    EXPECT_EQ(r.at(2), 9);
+    EXPECT_EQ(r.at(3), 5);
+
+    PloverMIDlet::progressLoaded = false;
+    writeRecord(4, bytes({1}));
+    EXPECT_THROW(PloverMIDlet::gameCompleted(), JavaException);
+    EXPECT_THROW(PloverMIDlet::markGameCompleted(), JavaException);
+}
+
+TEST_F(SavedGamesTest, ProgressThatCannotBeWrittenSendsTheGameToTheFrontEnd) {
+    game.gameState = screen::Playing;
+    game.repaintRequested = false;
+    test::TempDir other;
+    test::writeBytes(other.file("file"), "x");
+    setSavesFolder(other.file("file") + "/saves");  // a folder inside a file: no write succeeds
+    PloverMIDlet::markGameCompleted();
+    EXPECT_EQ(game.gameState, screen::FrontEnd);
+    EXPECT_TRUE(game.repaintRequested);
+}
+
+TEST_F(SavedGamesTest, LeavingTheProgramEndsItEvenWhenTheSaveThrows) {
+    game.gameState = screen::PauseMenu;
+    game.currentLevel = 3;
+    game.saveSlot = 1;
+    PloverMIDlet::slotBuffer = Arr<int8_t>(10);  // too small for a record
+    EXPECT_THROW(midlet.destroyApp(true), JavaException);
+    EXPECT_TRUE(game.quitRequested);
+}
+
+}  // namespace
+}  // namespace tn
