@@ -30,8 +30,10 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t ma
     return why == ReadFailure::None;
 }
 
+std::string temporaryFileFor(const std::string& path) { return path + ".tmp"; }
+
 bool writeFileAtomically(const std::string& path, const void* data, size_t size) {
-    std::string tmp = path + ".tmp";
+    std::string tmp = temporaryFileFor(path);
     std::FILE* f = openFile(tmp, "wb");
     if (!f) return false;
     bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;

@@ -39,6 +39,9 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t ma
 // replaces path with it (and, where the system allows, flushes the folder).
 // On any failure the old file stays untouched and the temporary is removed.
 bool writeFileAtomically(const std::string& path, const void* data, size_t size);
+// The temporary file writeFileAtomically uses for path: left behind only
+// when the process was killed between writing it and replacing path.
+std::string temporaryFileFor(const std::string& path);
 
 // Asks the system to put the file's written bytes on the disk itself, not
 // only in its cache (fsync; FlushFileBuffers on Windows).

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
-#include <cstring>
 
 #include "runtime/file_io.h"
+#include "runtime/pixel_transfer.h"
 
 namespace tn {
 namespace {
@@ -13,28 +13,8 @@ namespace {
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr int32_t kHeight = 320;
 
-// (s * a + d * (255 - a)) / 255 per colour channel; the result is opaque.
-// Red and blue go through one 32-bit word, 16 bits a channel (each sum is at
-// most 255 * 255), and x / 255 is (x + 1 + (x >> 8)) >> 8, which is exact for
-// every x up to 255 * 255.
-inline uint32_t blend(uint32_t s, uint32_t a, uint32_t d) {
-    uint32_t na = 255u - a;
-    uint32_t rb = (s & 0x00FF00FFu) * a + (d & 0x00FF00FFu) * na;
-    uint32_t g = ((s >> 8) & 0xFFu) * a + ((d >> 8) & 0xFFu) * na;
-    rb = ((rb + 0x00010001u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-    g = (g + 1u + (g >> 8)) >> 8;
-    return 0xFF000000u | rb | (g << 8);
-}
-
-// Alpha 255 replaces, 0 leaves, anything else blends.
-inline void transfer(uint32_t& d, uint32_t s) {
-    uint32_t a = s >> 24;
-    if (a == 255u) {
-        d = s;
-    } else if (a != 0u) {
-        d = blend(s, a, d);
-    }
-}
+using blit::blend;
+using blit::transfer;
 
 // Moves (x, y) from the anchor point to the top-left corner of a w x h box.
 // BASELINE and the other bits do not move images.
@@ -49,30 +29,6 @@ inline void applyAnchor(int32_t anchor, int32_t w, int32_t h, int32_t& x, int32_
     } else if (anchor & BOTTOM) {
         y -= h;
     }
-}
-
-// Transfers n image pixels to d[0 .. n - 1], reading s[0], s[Step], s[2 * Step] ...
-// Blocks of eight that are wholly opaque are copied and wholly transparent
-// ones skipped, which is most of a sprite; the rest goes pixel by pixel.
-template <int Step>
-inline void transferRow(uint32_t* d, const uint32_t* s, int64_t n) {
-    int64_t k = 0;
-    for (; k + 8 <= n; k += 8) {
-        uint32_t block[8];
-        uint32_t all = 0xFFFFFFFFu;
-        uint32_t any = 0u;
-        for (int j = 0; j < 8; ++j) {
-            block[j] = s[Step * (k + j)];
-            all &= block[j];
-            any |= block[j];
-        }
-        if ((all >> 24) == 255u) {
-            std::memcpy(d + k, block, sizeof block);
-        } else if ((any >> 24) != 0u) {
-            for (int j = 0; j < 8; ++j) transfer(d[k + j], block[j]);
-        }
-    }
-    for (; k < n; ++k) transfer(d[k], s[Step * k]);
 }
 
 // Columns [x0, x1) and rows [y0, y1), in 64 bits so that boxes reaching
@@ -283,21 +239,29 @@ void Graphics::copyRegion(const Image& image, int32_t sx, int32_t sy, int32_t w,
         k1 = std::min<int64_t>(k1, iw - sx);
     }
     if (k0 >= k1) return;
+    // Rows i likewise: inside the clip and reading a source row inside the image.
     int64_t i0 = std::max<int64_t>(0, clipTop - dy);
     int64_t i1 = std::min<int64_t>(h, clipBottom - dy);
-    const int64_t n = k1 - k0;
-    const uint32_t* src = image.pixels.data();
-
-    for (int64_t i = i0; i < i1; ++i) {
-        int64_t srcRow = flipRows ? int64_t{sy} + (h - 1 - i) : int64_t{sy} + i;
-        if (srcRow < 0 || srcRow >= ih) continue;
-        uint32_t* d = pixels.data() + (dy + i) * width + dx + k0;
-        const uint32_t* row = src + srcRow * iw;
-        if (mirror) {
-            transferRow<-1>(d, row + (int64_t{sx} + w - 1 - k0), n);
-        } else {
-            transferRow<1>(d, row + (int64_t{sx} + k0), n);
-        }
+    if (flipRows) {  // source row sy + h - 1 - i
+        i0 = std::max<int64_t>(i0, int64_t{sy} + h - ih);
+        i1 = std::min<int64_t>(i1, int64_t{sy} + h);
+    } else {  // source row sy + i
+        i0 = std::max<int64_t>(i0, -int64_t{sy});
+        i1 = std::min<int64_t>(i1, ih - sy);
+    }
+    if (i0 >= i1) return;
+    const int64_t srcRow = flipRows ? int64_t{sy} + h - 1 - i0 : int64_t{sy} + i0;
+    const int64_t srcCol = mirror ? int64_t{sx} + w - 1 - k0 : int64_t{sx} + k0;
+    blit::Rows rows{pixels.data() + (dy + i0) * width + dx + k0,
+                    width,
+                    image.pixels.data() + srcRow * iw + srcCol,
+                    flipRows ? -iw : iw,
+                    k1 - k0,
+                    i1 - i0};
+    if (mirror) {
+        blit::transferRows<-1>(rows);
+    } else {
+        blit::transferRows<1>(rows);
     }
 }
 

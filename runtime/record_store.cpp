@@ -11,8 +11,12 @@ namespace tn {
 std::string recordFileName(const std::string& folder, int32_t id) { return folder + "/rec" + decimal(id) + ".bin"; }
 
 Arr<int8_t> readRecord(int32_t id) {
+    const std::string path = recordFileName(savesFolder(), id);
+    // Deliberate: a temporary left by a save that was killed before it could
+    // replace the record is removed; the record itself is whole either way.
+    removeFile(temporaryFileFor(path));
     std::vector<uint8_t> bytes;
-    if (!readWholeFile(recordFileName(savesFolder(), id), bytes, 0x7FFFFFFF)) return Arr<int8_t>();
+    if (!readWholeFile(path, bytes, 0x7FFFFFFF)) return Arr<int8_t>();
     Arr<int8_t> out(static_cast<int32_t>(bytes.size()));
     if (!bytes.empty()) std::memcpy(out.raw(), bytes.data(), bytes.size());
     return out;

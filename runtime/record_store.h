@@ -13,7 +13,8 @@ namespace tn {
 std::string recordFileName(const std::string& folder, int32_t id);
 
 // The whole record from the saves folder; a null array when it is missing or
-// cannot be read completely, an empty one for an empty file.
+// cannot be read completely, an empty one for an empty file. A temporary
+// left beside it by a save that was killed half way is removed.
 Arr<int8_t> readRecord(int32_t id);
 
 // Replaces the record; a null array deletes it. False when the new bytes

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Runs every test: the layout check, the native build with ASan/UBSan, the
-# libFuzzer harnesses for a few seconds each, and the Windows build under Wine.
+# Runs every test: the layout check, the native build with ASan/UBSan (with
+# the replays and 50 kill-during-save trials) and a minute of soak on it, the
+# libFuzzer harnesses for a few seconds each, and the Windows build under Wine
+# (its replays also on the native build: both must write the same frames),
+# and the release zip installed and played on a new Wine prefix.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -17,6 +20,9 @@ cmake -S . -B "$build/native" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTN_SANITIZE=ON
 cmake --build "$build/native" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$build/native" -j "$jobs" --output-on-failure -LE fuzz
+
+echo "== soak (60 s of random input over every level, native build)"
+TN_SOAK_NO_BUILD=1 TN_BUILD_DIR="$build" bash scripts/soak.sh 60 5
 
 echo "== fuzz harnesses"
 CC=clang CXX=clang++ cmake -S . -B "$build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTN_FUZZ=ON >/dev/null
@@ -36,4 +42,7 @@ source scripts/wine_env.sh "$build/windows"
 status=0
 ctest --test-dir "$build/windows" -j "$jobs" --output-on-failure || status=$?
 wine_stop
+
+echo "== the release on a new Wine prefix"
+TN_BUILD_DIR="$build" bash scripts/release_run.sh || status=$?
 exit $status

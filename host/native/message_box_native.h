@@ -1,4 +1,5 @@
-// Linux stand-in for message boxes: every call is recorded for the tests.
+// Linux stand-in for message boxes: every call is recorded for the tests,
+// and the headless program also prints each one to stderr.
 #pragma once
 
 #include <string>
@@ -15,5 +16,6 @@ struct ShownMessageBox {
 };
 
 std::vector<ShownMessageBox>& shownMessageBoxes();
+void printMessageBoxes(bool on);
 
 }  // namespace tn

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/graphics.h"
+#include "runtime/pixel_transfer.h"
 
 namespace {
 
@@ -108,6 +109,35 @@ void BM_MemcpyRows57x38(benchmark::State& state) {
     setMpix(state, kCellW * kCellH);
 }
 BENCHMARK(BM_MemcpyRows57x38);
+
+// The blended rows of the region above (every pixel alpha 0x80) through one
+// path each, so that the paths can be compared on one processor.
+// range(0): 0 scalar reference, 1 SSE2, 2 AVX2 (skipped where missing).
+void BM_BlendRows57x38(benchmark::State& state) {
+    tn::Image img = makeImage(Fill::HalfAlpha);
+    std::vector<uint32_t> fb(kScreenW * kScreenH, 0xFF000000u);
+    void (*rows)(const tn::blit::Rows&) = tn::blit::transferRowsScalar<1>;
+    if (state.range(0) == 1) rows = tn::blit::transferRowsSse2<1>;
+    if (state.range(0) == 2) {
+#if defined(TN_BLIT_AVX2)
+        rows = tn::blit::transferRowsAvx2<1>;
+        if (!tn::blit::kHaveAvx2) state.SkipWithError("no AVX2 on this processor");
+#else
+        state.SkipWithError("no AVX2 path in this build");
+#endif
+    }
+    int k = 0;
+    for (auto _ : state) {
+        int x = 10 + (k & 63), y = 20 + ((k >> 6) & 127);
+        ++k;
+        rows({fb.data() + y * kScreenW + x, kScreenW, img.pixels.data() + kCellH * img.width + kCellW, img.width,
+              kCellW, kCellH});
+        benchmark::DoNotOptimize(fb.data());
+        benchmark::ClobberMemory();
+    }
+    setMpix(state, kCellW * kCellH);
+}
+BENCHMARK(BM_BlendRows57x38)->ArgName("path")->Arg(0)->Arg(1)->Arg(2);
 
 // range(0): box size; Mpix/s counts the box, not only the covered pixels.
 void BM_FillOval(benchmark::State& state) {

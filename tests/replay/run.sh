@@ -3,49 +3,76 @@
 # replays.txt holds one replay a line, "NAME SHA256 OPTIONS...", the options
 # following --dump FILE; the comment lines above an entry say what its frame
 # shows. Each replay runs in a fresh folder with fresh saves (or the seeded
-# records of --seed-saves NAME), on the demo data.
+# records of --seed-saves NAME), on the demo data of the first build named.
 #
-#   run.sh BUILD_DIR                 check every replay
-#   run.sh BUILD_DIR --record NAME   run NAME, write its new hash into replays.txt
-#   run.sh BUILD_DIR --record-all    the same for every replay
-# The frames are left in BUILD_DIR/replay-out/NAME.bmp (and .png for recorded ones).
+#   run.sh BUILD_DIR...                check every replay on every build named (the
+#                                      headless Linux one and the Windows one under
+#                                      Wine): each frame must have its recorded hash,
+#                                      and all builds must write the same bytes
+#   run.sh BUILD_DIR... --record       run every replay, write the new hashes into
+#                                      replays.txt and say which changed
+#   run.sh BUILD_DIR... --record NAME  the same for one replay (--record-all: all)
+# Frames are left in BUILD_DIR/replay-out/NAME.bmp, recorded ones also as .png.
+# A frame that matched its hash is kept as replay-out/accepted/SHA256.bmp, so
+# that a changed replay gets NAME.changed.png: the old frame left, the new right.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-build=$(cd "${1:?usage: run.sh BUILD_DIR [--record NAME | --record-all]}" && pwd)
-mode=${2:-check}
-only=${3:-}
 list="$here/replays.txt"
 
-exe=""
-wine=()
-if [ -f "$build/dist/bin/tinhollow_port.exe" ]; then
-  exe="$build/dist/bin/tinhollow_port.exe"
-  if [ -z "${WINEPREFIX:-}" ]; then
-    # shellcheck source=/dev/null
-    source "$root/scripts/wine_env.sh" "$build" >/dev/null
-    trap wine_stop EXIT
+builds=()
+while [ $# -gt 0 ] && [ "${1#--}" = "$1" ]; do
+  builds+=("$(cd "$1" && pwd)")
+  shift
+done
+[ ${#builds[@]} -gt 0 ] || { echo "usage: run.sh BUILD_DIR... [--record [NAME] | --record-all]" >&2; exit 2; }
+mode=check
+only=""
+case "${1:-}" in
+  "") ;;
+  --record) mode=record; only=${2:-} ;;
+  --record-all) mode=record ;;
+  *) echo "replay: unknown option $1" >&2; exit 2 ;;
+esac
+
+# The program of each build, and how it is started.
+exes=()
+wine_needed=""
+for b in "${builds[@]}"; do
+  if [ -f "$b/dist/bin/tinhollow_port.exe" ]; then
+    exes+=("$b/dist/bin/tinhollow_port.exe")
+    wine_needed=$b
+  elif [ -x "$b/dist/bin/tinhollow_port" ]; then
+    exes+=("$b/dist/bin/tinhollow_port")
+  else
+    echo "replay: no tinhollow_port in $b/dist/bin" >&2
+    exit 1
   fi
-  wine=("${TN_WINE64:-/usr/lib/wine/wine64}")
-elif [ -x "$build/dist/bin/tinhollow_port" ]; then
-  exe="$build/dist/bin/tinhollow_port"
-else
-  echo "replay: no tinhollow_port in $build/dist/bin" >&2
-  exit 1
+done
+if [ -n "$wine_needed" ] && [ -z "${WINEPREFIX:-}" ]; then
+  # shellcheck source=/dev/null
+  source "$root/scripts/wine_env.sh" "$wine_needed" >/dev/null
+  stop_wine=1
 fi
-data=$(sed -n 's/^TN_DEMO_DATA_DIR:INTERNAL=//p' "$build/CMakeCache.txt")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"; [ -z "${stop_wine:-}" ] || wine_stop' EXIT
+data=$(sed -n 's/^TN_DEMO_DATA_DIR:INTERNAL=//p' "${builds[0]}/CMakeCache.txt")
 [ -f "$data/RP1" ] || { echo "replay: no demo data at '$data'" >&2; exit 1; }
 
-# Paths as the program sees them.
-host_path() { if [ ${#wine[@]} -gt 0 ]; then echo "Z:$1"; else echo "$1"; fi; }
-
-out="$build/replay-out"
-mkdir -p "$out"
-passed=0
-failed=0
-while read -r name hash options; do
-  case "$name" in '' | '#'*) continue ;; esac
-  if [ "$mode" = "--record" ] && [ "$name" != "$only" ]; then continue; fi
+# One replay on build number $1 with options $2; the frame goes to $3 and
+# the program's exit code to $code.
+run_one() {
+  local exe=${exes[$1]} options=$2 frame=$3 work
+  local wine=() z=""
+  if [ "${exe%.exe}" != "$exe" ]; then
+    # Without Wine's sound drivers, like the native build's null device: with
+    # them the PulseAudio and ALSA clients are loaded, and their teardown at
+    # process exit now and then aborts the program after it wrote its frame
+    # (an assertion in pa_context_disconnect, or a SIGKILL).
+    wine=(env "WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-};winepulse.drv,winealsa.drv,wineoss.drv=d"
+      "${TN_WINE64:-/usr/lib/wine/wine64}")
+    z="Z:"
+  fi
   work=$(mktemp -d)
   mkdir -p "$work/saves"
   # "--seed-saves NAME" (not a program option) starts the run with the
@@ -54,29 +81,90 @@ while read -r name hash options; do
     cp "$here/saves/${BASH_REMATCH[1]}"/* "$work/saves/"
     options=${options/--seed-saves ${BASH_REMATCH[1]}/}
   fi
+  code=0
   # shellcheck disable=SC2086
-  (cd "$work" && "${wine[@]}" "$exe" --data "$(host_path "$data")" --saves "$(host_path "$work/saves")" \
-    --dump "$(host_path "$work/frame.bmp")" $options >/dev/null 2>&1) || true
-  if [ ! -f "$work/frame.bmp" ]; then
-    echo "replay $name: no frame written"
-    failed=$((failed + 1))
-    rm -rf "$work"
-    continue
+  (cd "$work" && "${wine[@]}" "$exe" --data "$z$data" --saves "$z$work/saves" --dump "$z$work/frame.bmp" \
+    $options >/dev/null 2>&1) || code=$?
+  rm -f "$frame"
+  # The frame stays in this run's scratch folder as well (read from there:
+  # another run of this script may be writing the same replay-out file).
+  if [ -f "$work/frame.bmp" ]; then
+    mv "$work/frame.bmp" "$scratch/$1.bmp"
+    cp "$scratch/$1.bmp" "$frame.$$" && mv -f "$frame.$$" "$frame"
   fi
-  got=$(sha256sum "$work/frame.bmp" | cut -d' ' -f1)
-  cp "$work/frame.bmp" "$out/$name.bmp"
   rm -rf "$work"
-  if [ "$mode" = "check" ]; then
-    if [ "$got" = "$hash" ]; then
-      passed=$((passed + 1))
-    else
-      echo "replay $name: frame changed ($hash -> $got), see $out/$name.bmp"
-      failed=$((failed + 1))
+  [ -f "$scratch/$1.bmp" ]
+}
+
+# The accepted frame of a hash, from any build's cache.
+accepted() {
+  local b
+  for b in "${builds[@]}"; do
+    if [ -f "$b/replay-out/accepted/$1.bmp" ]; then
+      echo "$b/replay-out/accepted/$1.bmp"
+      return 0
     fi
-  else
-    /usr/bin/convert "$out/$name.bmp" "$out/$name.png" 2>/dev/null || true
-    [ "$got" = "$hash" ] || echo "replay $name: $hash -> $got"
-    python3 - "$list" "$name" "$got" <<'PY'
+  done
+  return 1
+}
+
+for b in "${builds[@]}"; do mkdir -p "$b/replay-out/accepted"; done
+passed=0
+failed=0
+changed=()
+while read -r name hash options; do
+  case "$name" in '' | '#'*) continue ;; esac
+  if [ "$mode" = record ] && [ -n "$only" ] && [ "$name" != "$only" ]; then continue; fi
+  ok=1
+  hashes=()
+  codes=()
+  for i in "${!builds[@]}"; do
+    frame="${builds[$i]}/replay-out/$name.bmp"
+    if run_one "$i" "$options" "$frame"; then
+      hashes+=("$(sha256sum "$scratch/$i.bmp" | cut -d' ' -f1)")
+    else
+      echo "replay $name: no frame written by ${exes[$i]} (exit code $code)"
+      hashes+=("none")
+      ok=0
+    fi
+    codes+=("$code")
+  done
+  first=${hashes[0]}
+  for i in "${!builds[@]}"; do
+    if [ "${codes[$i]}" != "${codes[0]}" ]; then
+      echo "replay $name: the builds end differently: ${exes[0]} exit code ${codes[0]}, ${exes[$i]} ${codes[$i]}"
+      ok=0
+    fi
+    if [ "${hashes[$i]}" != "$first" ]; then
+      echo "replay $name: the builds write different frames: ${exes[0]} $first, ${exes[$i]} ${hashes[$i]}" \
+        "(compare ${builds[0]}/replay-out/$name.bmp and ${builds[$i]}/replay-out/$name.bmp)"
+      ok=0
+    fi
+  done
+  if [ "$mode" = check ]; then
+    for i in "${!builds[@]}"; do
+      if [ "${hashes[$i]}" = "$hash" ]; then
+        cp "$scratch/$i.bmp" "${builds[$i]}/replay-out/accepted/$hash.$$" &&
+          mv -f "${builds[$i]}/replay-out/accepted/$hash.$$" "${builds[$i]}/replay-out/accepted/$hash.bmp"
+      elif [ "${hashes[$i]}" != none ]; then
+        echo "replay $name: frame changed on ${exes[$i]} ($hash -> ${hashes[$i]}), see ${builds[$i]}/replay-out/$name.bmp"
+        ok=0
+      fi
+    done
+  elif [ $ok -eq 1 ]; then
+    out="${builds[0]}/replay-out"
+    /usr/bin/convert "$scratch/0.bmp" "$out/$name.png"
+    if [ "$first" != "$hash" ]; then
+      changed+=("$name")
+      if old=$(accepted "$hash"); then
+        /usr/bin/convert "$old" \( -size 8x320 xc:magenta \) "$scratch/0.bmp" -gravity center +append \
+          "$out/$name.changed.png"
+        echo "replay $name changed: $hash -> $first (old | new: $out/$name.changed.png)"
+      else
+        echo "replay $name changed: $hash -> $first (the old frame was never checked here: new only in $out/$name.png)"
+      fi
+    fi
+    python3 - "$list" "$name" "$first" <<'PY'
 import sys
 path, name, new = sys.argv[1:]
 lines = open(path).read().split("\n")
@@ -87,8 +175,9 @@ for i, line in enumerate(lines):
         lines[i] = " ".join(parts)
 open(path, "w").write("\n".join(lines))
 PY
-    passed=$((passed + 1))
   fi
+  if [ $ok -eq 1 ]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
 done <"$list"
-echo "replay: $passed passed, $failed failed"
+if [ "$mode" = record ]; then echo "replay: ${#changed[@]} changed${changed:+: ${changed[*]}}"; fi
+echo "replay: $passed passed, $failed failed on ${#builds[@]} build(s)"
 [ "$failed" -eq 0 ]

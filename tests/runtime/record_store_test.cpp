@@ -81,6 +81,18 @@ TEST_F(RecordStore, FailedWriteKeepsTheOldRecord) {
     EXPECT_EQ(test::readBytes(rec(1)), "slot one");
 }
 
+// A save killed between writing its temporary and replacing the record
+// leaves the temporary; the next read of the record removes it, whether the
+// record was there before or not, and reads the record as it was.
+TEST_F(RecordStore, ReadingRemovesATemporaryLeftByAKilledSave) {
+    ASSERT_TRUE(writeRecord(1, bytesOf("slot one")));
+    test::writeBytes(temporaryFileFor(rec(1)), "half a rec");
+    test::writeBytes(temporaryFileFor(rec(2)), "first sav");
+    EXPECT_EQ(textOf(readRecord(1)), "slot one");
+    EXPECT_TRUE(readRecord(2).isNull());
+    EXPECT_EQ(filesInSaves(), 1u);
+}
+
 TEST_F(RecordStore, VanishedFolderFails) {
     setSavesFolder(saves + "/gone");
     EXPECT_FALSE(writeRecord(1, bytesOf("x")));

@@ -87,8 +87,12 @@ TEST_F(ProgramRun, MissingDataShowsTheMessageAndExitsWithOne) {
 
 TEST_F(ProgramRun, FindsDataBesideTheProgramAndUsesThePerUserSaves) {
     writePacks(dir.file("bin"));
-    EXPECT_EQ(run({}), 0);
-    EXPECT_TRUE(shownMessageBoxes().empty());
+    // Found and loaded: then this headless build says it has no window.
+    EXPECT_EQ(run({}), 2);
+    ASSERT_EQ(shownMessageBoxes().size(), 1u);
+    EXPECT_EQ(shownMessageBoxes()[0].text,
+              "This build has no window: only the dump run (--dump FILE) and the sound test (--sound-test) exist on "
+              "it.");
     EXPECT_EQ(dataFolder(), dir.file("bin"));
     EXPECT_EQ(savesFolder(), local + "/tbx-tn-port/saves");
     EXPECT_TRUE(pathExists(local + "/tbx-tn-port/saves"));  // made by the engine
