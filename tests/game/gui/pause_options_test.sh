@@ -5,36 +5,20 @@
 # Arguments: wine64, tinhollow_port.exe, the demo data folder, a work folder,
 # and the Wine prefix this test keeps to itself (it owns its wineserver).
 set -euo pipefail
+source "$(dirname "$0")/../../support/gui_session.sh"
 
 if [ "${1:-}" != "--on-screen" ]; then
   wine=$1 work=$4 prefix=$5
   rm -rf "$work"
   mkdir -p "$work/saves"
-  export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  unset DISPLAY
-  /usr/lib/wine/wineserver -k 2>/dev/null || true
-  status=0
-  xvfb-run -a -s '-screen 0 1280x1024x24' bash "$0" --on-screen "$@" || status=$?
-  /usr/lib/wine/wineserver -k 2>/dev/null || true
-  exit $status
+  gui_prefix "$prefix"
+  gui_rerun_on_screen "$0" "$@"
 fi
 
 shift
 wine=$1 game=$2 data=$3 work=$4
-fail() {
-  echo "FAIL: $*" >&2
-  "$wine" taskkill /f /im tinhollow_port.exe >/dev/null 2>&1 || true
-  exit 1
-}
 rm -f "$WINEPREFIX"/drive_c/users/*/AppData/Local/tbx-tn-port/display.cfg
 display_cfg() { cat "$WINEPREFIX"/drive_c/users/*/AppData/Local/tbx-tn-port/display.cfg 2>/dev/null || true; }
-eventually() {
-  for _ in $(seq 1 150); do
-    if eval "$1"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
 
 cd "$work"
 # Straight into the opening level once the loading has finished.

@@ -5,28 +5,19 @@
 # Arguments: wine64, tinhollow_port.exe, make_test_packs.exe, a work folder,
 # and the Wine prefix this test keeps to itself (it owns its wineserver).
 set -euo pipefail
+source "$(dirname "$0")/../../support/gui_session.sh"
 
 if [ "${1:-}" != "--on-screen" ]; then
   wine=$1 game=$2 packs=$3 work=$4 prefix=$5
   rm -rf "$work"
   mkdir -p "$work"
-  export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  unset DISPLAY
+  gui_prefix "$prefix"
   "$wine" "$packs" "$work/data"
-  /usr/lib/wine/wineserver -k 2>/dev/null || true
-  status=0
-  xvfb-run -a -s '-screen 0 1280x1024x24' bash "$0" --on-screen "$@" || status=$?
-  /usr/lib/wine/wineserver -k 2>/dev/null || true
-  exit $status
+  gui_rerun_on_screen "$0" "$@"
 fi
 
 shift
 wine=$1 game=$2 work=$4
-fail() {
-  echo "FAIL: $*" >&2
-  "$wine" taskkill /f /im tinhollow_port.exe >/dev/null 2>&1 || true
-  exit 1
-}
 cfg_glob=("$WINEPREFIX"/drive_c/users/*/AppData/Local/tbx-tn-port/display.cfg)
 rm -f "${cfg_glob[@]}"
 
@@ -48,14 +39,6 @@ title=$(xdotool getwindowname "$wid")
 
 geometry() { xdotool getwindowgeometry "$wid" | sed -n 's/^ *Geometry: //p'; }
 display_cfg() { cat "$WINEPREFIX"/drive_c/users/*/AppData/Local/tbx-tn-port/display.cfg 2>/dev/null || true; }
-# Retries a condition for up to ten seconds (a loaded machine is slow).
-eventually() {
-  for _ in $(seq 1 100); do
-    if eval "$1"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
 # Work area 1024 high: scale (1024 - 60) / 320 = 3.
 [ "$(geometry)" = "720x960" ] || fail "client size $(geometry), expected 720x960"
 

@@ -1,0 +1,43 @@
+# Sourced by the windowed tests of the game: each runs itself again under
+# Xvfb in a Wine prefix of its own, then drives the window with xdotool.
+#
+#   gui_prefix PREFIX           use PREFIX, headless until Xvfb starts
+#   gui_rerun_on_screen "$0" "$@"  the script again with --on-screen first, on a
+#                               fresh wineserver; exits with its status
+#   fail TEXT                   report, kill the game, exit 1 (needs $wine)
+#   eventually [TRIES] COND     retry COND every 0.1 s, 150 tries by default
+
+gui_prefix() {
+  export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  unset DISPLAY
+}
+
+gui_rerun_on_screen() {
+  local script=$1
+  shift
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  local status=0
+  xvfb-run -a -s '-screen 0 1280x1024x24' bash "$script" --on-screen "$@" || status=$?
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  exit $status
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  "$wine" taskkill /f /im tinhollow_port.exe >/dev/null 2>&1 || true
+  exit 1
+}
+
+# A loaded machine is slow: conditions get seconds, not one look.
+eventually() {
+  local tries=150
+  if [ $# -gt 1 ]; then
+    tries=$1
+    shift
+  fi
+  for _ in $(seq 1 "$tries"); do
+    if eval "$1"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
