@@ -10,7 +10,6 @@
 #include "combat_fixture.h"
 #include "game/keys.h"
 #include "runtime/folders.h"
-#include "support/temp_dir.h"
 
 namespace tn {
 namespace {
@@ -192,13 +191,8 @@ TEST_F(BossTest, TheChargerHitsOncePerChargeUntilFourteenHundredMilliseconds) {
 // last part last, and its death opens the final message. No part becomes a
 // critter.
 TEST(BossOnDemoData, TheRayAndThePitBeatTheBossAndTheLastPartOpensTheFinalMessage) {
-    const char* data = std::getenv("TN_DEMO_DATA");
-    if (data == nullptr) GTEST_SKIP() << "no demo data set";
-    test::TempDir saves;
-    const std::string previousData = dataFolder();
-    const std::string previousSaves = savesFolder();
-    setDataFolder(data);
-    setSavesFolder(saves.file("saves"));
+    test::DemoDataFolders folders;
+    if (!folders.available()) GTEST_SKIP() << "no demo data set";
     {
         Game game(nullptr);
         fillKeyCodes();
@@ -231,8 +225,6 @@ TEST(BossOnDemoData, TheRayAndThePitBeatTheBossAndTheLastPartOpensTheFinalMessag
         EXPECT_EQ(game.messagePagesLeft, game.messagePageCounts.at(17));
         EXPECT_EQ(game.levelMorphs, 0);
     }
-    setDataFolder(previousData);
-    setSavesFolder(previousSaves);
 }
 
 }  // namespace

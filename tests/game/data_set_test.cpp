@@ -20,27 +20,14 @@
 namespace tn {
 namespace {
 
-std::string demoData() {
-    const char* folder = std::getenv("TN_DEMO_DATA");
-    return folder != nullptr ? folder : "";
-}
-
 struct DataSetTest : ::testing::Test {
-    test::TempDir saves;
-    std::string previousData = dataFolder();
-    std::string previousSaves = savesFolder();
+    test::DemoDataFolders folders;
     std::unique_ptr<Game> game;
 
     void SetUp() override {
-        if (demoData().empty() || !pathExists(demoData() + "/RP1")) GTEST_SKIP() << "no demo data set";
-        setDataFolder(demoData());
-        setSavesFolder(saves.file("saves"));
+        if (!folders.available()) GTEST_SKIP() << "no demo data set";
         game = std::make_unique<Game>(nullptr);
         ASSERT_TRUE(game->dataLoaded);
-    }
-    void TearDown() override {
-        setDataFolder(previousData);
-        setSavesFolder(previousSaves);
     }
     void load() {
         game->gameState = screen::LoadingStart;
@@ -159,11 +146,11 @@ TEST_F(DataSetTest, EveryLevelLoadsItsRoomAndMapFiles) {
 TEST_F(DataSetTest, DumpRunOfFourHundredFramesIsReproducible) {
     test::TempDir out;
     const std::string exe = out.file("tinhollow_port.exe");
+    const std::string data = dataFolder();  // the demo data, as the fixture set it
     auto dump = [&](const std::string& name) {
         const std::string bmp = out.file(name);
-        const std::vector<std::string> args = {exe,      "--data", demoData(), "--saves", out.file("saves"),
-                                               "--dump", bmp,      "--frames", "400",     "--clock",
-                                               "1000"};
+        const std::vector<std::string> args = {
+            exe, "--data", data, "--saves", out.file("saves"), "--dump", bmp, "--frames", "400", "--clock", "1000"};
         EXPECT_EQ(runProgram(args, exe, createGame, systemEnvironment(), createGameHooks), 0);
         return test::readBytes(bmp);
     };

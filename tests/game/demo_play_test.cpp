@@ -15,15 +15,10 @@
 #include "game/keys.h"
 #include "runtime/file_io.h"
 #include "runtime/folders.h"
-#include "support/temp_dir.h"
+#include "game_fixture.h"
 
 namespace tn {
 namespace {
-
-std::string demoData() {
-    const char* folder = std::getenv("TN_DEMO_DATA");
-    return folder != nullptr ? folder : "";
-}
 
 struct Press {
     int32_t key, frame, duration;
@@ -32,19 +27,11 @@ struct Press {
 constexpr int32_t up = -1, down = -2, left = -3, right = -4;
 
 struct DemoPlay : ::testing::Test {
-    test::TempDir saves;
-    std::string previousData = dataFolder();
-    std::string previousSaves = savesFolder();
+    test::DemoDataFolders folders;
     std::unique_ptr<Game> game;
 
     void SetUp() override {
-        if (demoData().empty() || !pathExists(demoData() + "/RP1")) GTEST_SKIP() << "no demo data set";
-        setDataFolder(demoData());
-        setSavesFolder(saves.file("saves"));
-    }
-    void TearDown() override {
-        setDataFolder(previousData);
-        setSavesFolder(previousSaves);
+        if (!folders.available()) GTEST_SKIP() << "no demo data set";
     }
     // The level jump of the dump run, with the room's messages and enemies disarmed.
     void start(int32_t level, int32_t room) {

@@ -1,5 +1,7 @@
 #include "game_fixture.h"
 
+#include <cstdlib>
+
 #include "runtime/file_io.h"
 #include "runtime/folders.h"
 
@@ -12,6 +14,19 @@ GameFolders::GameFolders() : data_(dir_.file("data")), previousData_(dataFolder(
 }
 
 GameFolders::~GameFolders() {
+    setDataFolder(previousData_);
+    setSavesFolder(previousSaves_);
+}
+
+DemoDataFolders::DemoDataFolders() : previousData_(dataFolder()), previousSaves_(savesFolder()) {
+    const char* folder = std::getenv("TN_DEMO_DATA");
+    if (folder == nullptr || *folder == '\0' || !pathExists(std::string(folder) + "/RP1")) return;
+    available_ = true;
+    setDataFolder(folder);
+    setSavesFolder(dir_.file("saves"));
+}
+
+DemoDataFolders::~DemoDataFolders() {
     setDataFolder(previousData_);
     setSavesFolder(previousSaves_);
 }

@@ -27,6 +27,22 @@ private:
     std::string previousSaves_;
 };
 
+// Points the data folder at the demo data set (TN_DEMO_DATA) and the saves
+// folder at a fresh folder, and puts both back afterwards. available() is
+// false when the build made no demo data; the folders are then left alone.
+class DemoDataFolders {
+public:
+    DemoDataFolders();
+    ~DemoDataFolders();
+    bool available() const { return available_; }
+
+private:
+    TempDir dir_;
+    bool available_ = false;
+    std::string previousData_;
+    std::string previousSaves_;
+};
+
 // Loading steps 14 to 16 (the object arrays), which need no data.
 void createObjects(Game& game);
 // The data file and every loading step, on the packs in the data folder.
