@@ -88,7 +88,7 @@ void Game::prepareTitleScene() {
         e.type = enemytype::Brawler;
         e.variant = 0;
         e.facingRight = false;
-        e.action = 1;
+        e.action = enemyaction::Walking;
         e.animState = 0;
         e.row = 6;
         e.vy = 0;
@@ -108,7 +108,7 @@ void Game::prepareTitleScene() {
 }
 
 void Game::prepareHelpDemonstration() {
-    for (int32_t s = 0; s < enemies.length; ++s) enemies.at(s)->type = -1;
+    for (int32_t s = 0; s < enemies.length; ++s) enemies.at(s)->type = enemytype::None;
     facingRight = true;
     currentWeapon = 0;
     showWeapon();
