@@ -25,6 +25,7 @@ public:
     int32_t currentLevel() override { return game_.currentLevel; }
     bool snapshotValid() override { return game_.snapshotValid; }
     bool snapshotEnemy(int32_t slot, SnapshotEnemy& previous, SnapshotEnemy& current, SnapshotEnemy& drawn) override;
+    std::string traceLine() override;
 
 private:
     Game& game_;

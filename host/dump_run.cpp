@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "host/game_hooks.h"
+#include "host/press_script.h"
 #include "runtime/engine.h"
 #include "runtime/file_io.h"
 #include "runtime/game_clock.h"
@@ -83,7 +84,11 @@ private:
     bool drawnRemembered_ = false;
 };
 
+DumpObserver* observer = nullptr;
+
 }  // namespace
+
+void setDumpObserver(DumpObserver* o) { observer = o; }
 
 uint32_t fuzzStep(uint32_t seed) { return seed * 1664525u + 1013904223u; }
 
@@ -96,7 +101,26 @@ bool fuzzEvent(uint32_t& seed, int32_t frame, int32_t& key, bool& down) {
     return true;
 }
 
-int runDump(GameHooks& game, Graphics& framebuffer, const LaunchOptions& options, const std::string& enemyLogPath) {
+// "run.bmp" and "boot" give "run-boot.bmp".
+std::string shotPath(const std::string& dumpPath, const std::string& name) {
+    std::string stem = dumpPath;
+    if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".bmp") == 0) stem.resize(stem.size() - 4);
+    return stem + "-" + name + ".bmp";
+}
+
+int runDump(GameHooks& game, Graphics& framebuffer, const LaunchOptions& given, const std::string& enemyLogPath) {
+    LaunchOptions options = given;
+    PressScript script;
+    if (!options.scriptPath.empty()) {
+        script = readPressScript(options.scriptPath);
+        if (!script.error.empty()) {
+            std::fprintf(stderr, "press script: %s\n", script.error.c_str());
+            return 1;
+        }
+        options.presses.insert(options.presses.end(), script.presses.begin(), script.presses.end());
+        if (options.frameCount < script.endFrame) options.frameCount = script.endFrame;
+    }
+    size_t nextShot = 0;
     Engine& engine = game.engine();
     if (options.clockMillis >= 0 && !simulatedClockActive()) useSimulatedClock(options.clockMillis);
     bool clock = options.clockMillis >= 0;
@@ -113,6 +137,7 @@ int runDump(GameHooks& game, Graphics& framebuffer, const LaunchOptions& options
         double now = options.simFps > 0 ? 1000.0 / options.simFps * j : 50.0 * j;
         if (clock) setSimulatedElapsed(static_cast<int64_t>(now));
 
+        if (observer) observer->beforeFrame(j, engine);
         for (const ScriptedPress& p : options.presses) {
             if (p.frame == j) engine.keyEvent(p.keyCode, true);
             if (p.frame + p.duration == j) engine.keyEvent(p.keyCode, false);
@@ -140,6 +165,12 @@ int runDump(GameHooks& game, Graphics& framebuffer, const LaunchOptions& options
             }
             if (options.watchEnemies) logs.watchEnemies(game, j);
         }
+        for (const auto& t : script.traces)
+            if (j >= t.first && j < t.first + t.second) std::printf("frame %d: %s\n", j, game.traceLine().c_str());
+        // A shot at time t is the frame made last: frame t - 1.
+        for (; nextShot < script.shots.size() && script.shots[nextShot].frame <= j + 1; ++nextShot)
+            if (!framebuffer.writeBmp(shotPath(options.dumpPath, script.shots[nextShot].name))) return 1;
+        if (observer && !observer->afterFrame(j)) break;
     }
     return framebuffer.writeBmp(options.dumpPath) ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tn {
 
@@ -56,6 +57,9 @@ public:
     // Entries 3i+4..3i+6 of the previous-step, current and drawn snapshots;
     // false when the arrays do not exist or are too short.
     virtual bool snapshotEnemy(int32_t slot, SnapshotEnemy& previous, SnapshotEnemy& current, SnapshotEnemy& drawn) = 0;
+    // One line of the game's state for a script's trace (screen, level,
+    // room, player); empty when the game has none to tell.
+    virtual std::string traceLine() { return std::string(); }
 };
 
 // The hooks of a game that is only an Engine (the placeholder game): no

@@ -89,6 +89,8 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
             int32_t* fields[] = {&p.keyCode, &p.frame, &p.duration};
             scanPattern(value(), "@:", fields, 3);
             o.presses.push_back(p);
+        } else if (a == "--script") {
+            o.scriptPath = value();
         } else if (a == "--fuzz") {
             // Any 32-bit seed, also those above 2^31 - 1 written as unsigned.
             std::string v = value();

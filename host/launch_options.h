@@ -12,6 +12,7 @@ struct ScriptedPress {
     int32_t keyCode = 0;
     int32_t frame = 0;
     int32_t duration = 3;
+    bool operator==(const ScriptedPress&) const = default;
 };
 
 struct LaunchOptions {
@@ -30,6 +31,7 @@ struct LaunchOptions {
     int32_t startRoom = 0;
     uint32_t fuzzSeed = 0;               // --fuzz, 0 = off
     std::vector<ScriptedPress> presses;  // --press, in command-line order
+    std::string scriptPath;              // --script: presses, shots and traces from a file
     int32_t clockMillis = -1;            // --clock: fixed clock for reproducible dump runs, -1 = off
 };
 

@@ -86,6 +86,28 @@ TEST_F(DumpRun, ScriptedPressesInCommandLineOrder) {
     EXPECT_EQ(game.ticks[7].released, 1 << 1);
 }
 
+TEST_F(DumpRun, AScriptAddsPressesRunsToItsEndAndWritesItsShots) {
+    options.scriptPath = fixture.dir.file("run.txt");
+    test::writeBytes(options.scriptPath, "at 4\npress fire 2\nshot first\nwait 3\nshot second\nwait 5\n");
+    options.presses = {{-1, 1, 1}};
+    options.frameCount = 5;  // a longer script wins
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(game.ticks.size(), 12u);
+    EXPECT_EQ(game.ticks[1].pressed, 1 << 1);
+    EXPECT_EQ(game.ticks[4].pressed, test::kSelectBit);
+    EXPECT_EQ(game.ticks[6].released, test::kSelectBit);
+    EXPECT_EQ(test::readBytes(fixture.dir.file("shot-first.bmp")).size(), 307254u);
+    EXPECT_EQ(test::readBytes(fixture.dir.file("shot-second.bmp")).size(), 307254u);
+}
+
+TEST_F(DumpRun, ABadScriptRunsNoFrame) {
+    options.scriptPath = fixture.dir.file("bad.txt");
+    test::writeBytes(options.scriptPath, "wait 3\nfly 2\n");
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(game.ticks.size(), 0u);
+    EXPECT_FALSE(pathExists(options.dumpPath));
+}
+
 TEST_F(DumpRun, LevelJumpAtFrame350) {
     options.frameCount = 400;
     options.startLevel = 15;

@@ -7,9 +7,6 @@
 
 namespace tn {
 
-bool operator==(const ScriptedPress& a, const ScriptedPress& b) {
-    return a.keyCode == b.keyCode && a.frame == b.frame && a.duration == b.duration;
-}
 void PrintTo(const ScriptedPress& p, std::ostream* os) { *os << p.keyCode << "@" << p.frame << ":" << p.duration; }
 
 namespace {
@@ -36,6 +33,7 @@ void expectSame(const LaunchOptions& got, const LaunchOptions& want) {
     EXPECT_EQ(got.fuzzSeed, want.fuzzSeed);
     EXPECT_EQ(got.presses, want.presses);
     EXPECT_EQ(got.clockMillis, want.clockMillis);
+    EXPECT_EQ(got.scriptPath, want.scriptPath);
 }
 
 TEST(LaunchOptions, ParsesTheCommandLine) {
@@ -90,6 +88,7 @@ TEST(LaunchOptions, ParsesTheCommandLine) {
              o.presses = {{0, 0, 3}};
          }},
         {{"--fuzz", "7"}, [](LaunchOptions& o) { o.fuzzSeed = 7; }},
+        {{"--script", "play/a b.txt"}, [](LaunchOptions& o) { o.scriptPath = "play/a b.txt"; }},
         {{"--fuzz", "4294967295"}, [](LaunchOptions& o) { o.fuzzSeed = 0xFFFFFFFFu; }},
         {{"--fuzz", "-1"}, [](LaunchOptions& o) { o.fuzzSeed = 0xFFFFFFFFu; }},
         {{"--dump", "out.bmp", "--frames", "0", "--width", "320", "--sim-fps", "60", "--clock", "1000"},
