@@ -170,7 +170,7 @@ int runDump(GameHooks& game, Graphics& framebuffer, const LaunchOptions& given, 
         // A shot at time t is the frame made last: frame t - 1.
         for (; nextShot < script.shots.size() && script.shots[nextShot].frame <= j + 1; ++nextShot)
             if (!framebuffer.writeBmp(shotPath(options.dumpPath, script.shots[nextShot].name))) return 1;
-        if (observer && !observer->afterFrame(j)) break;
+        if (observer && !observer->afterFrame(j, framebuffer)) break;
     }
     return framebuffer.writeBmp(options.dumpPath) ? 0 : 1;
 }

@@ -31,8 +31,8 @@ public:
     virtual ~DumpObserver() = default;
     // Before frame j's presses: may send key events of its own.
     virtual void beforeFrame(int32_t frame, Engine& engine) = 0;
-    // After frame j; false ends the run there (its frame is written).
-    virtual bool afterFrame(int32_t frame) = 0;
+    // After frame j, with the frame made; false ends the run there (its frame is written).
+    virtual bool afterFrame(int32_t frame, Graphics& framebuffer) = 0;
 };
 void setDumpObserver(DumpObserver* observer);
 

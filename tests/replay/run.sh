@@ -81,10 +81,29 @@ run_one() {
     cp "$here/saves/${BASH_REMATCH[1]}"/* "$work/saves/"
     options=${options/--seed-saves ${BASH_REMATCH[1]}/}
   fi
+  # "--expect-saves NAME" (not a program option either): afterwards the saves
+  # folder must hold exactly the records of tests/replay/saves/NAME.
+  local expect=""
+  if [[ " $options " =~ \ --expect-saves\ ([^ ]+) ]]; then
+    expect=${BASH_REMATCH[1]}
+    options=${options/--expect-saves $expect/}
+  fi
+  # A press script is named relative to this folder.
+  if [[ " $options " =~ \ --script\ ([^ ]+) ]]; then
+    options=${options/--script ${BASH_REMATCH[1]}/--script $z$here/${BASH_REMATCH[1]}}
+  fi
   code=0
   # shellcheck disable=SC2086
   (cd "$work" && "${wine[@]}" "$exe" --data "$z$data" --saves "$z$work/saves" --dump "$z$work/frame.bmp" \
     $options >/dev/null 2>&1) || code=$?
+  saves_ok=1
+  if [ -n "$expect" ]; then
+    if ! diff -r "$here/saves/$expect" "$work/saves" >/dev/null; then
+      echo "replay: the saved games after the run differ from tests/replay/saves/$expect" \
+        "($(diff -rq "$here/saves/$expect" "$work/saves" 2>&1 | head -3 | tr '\n' ' '))"
+      saves_ok=0
+    fi
+  fi
   rm -f "$frame"
   # The frame stays in this run's scratch folder as well (read from there:
   # another run of this script may be writing the same replay-out file).
@@ -93,7 +112,7 @@ run_one() {
     cp "$scratch/$1.bmp" "$frame.$$" && mv -f "$frame.$$" "$frame"
   fi
   rm -rf "$work"
-  [ -f "$scratch/$1.bmp" ]
+  [ -f "$scratch/$1.bmp" ] && [ $saves_ok -eq 1 ]
 }
 
 # The accepted frame of a hash, from any build's cache.
@@ -123,7 +142,7 @@ while read -r name hash options; do
     if run_one "$i" "$options" "$frame"; then
       hashes+=("$(sha256sum "$scratch/$i.bmp" | cut -d' ' -f1)")
     else
-      echo "replay $name: no frame written by ${exes[$i]} (exit code $code)"
+      echo "replay $name: no frame written by ${exes[$i]}, or its saves differ (exit code $code)"
       hashes+=("none")
       ok=0
     fi

@@ -12,9 +12,11 @@
 //   wait N | at F | press KEY [N] | hold KEY N | tap KEY | shot NAME | trace N   as in press scripts
 //   hold KEY[+KEY...] until COND [and COND...] [max N]
 //   wait until COND [and COND...] [max N]
+//   tapping KEY until COND [and COND...] [max N]   KEY down 2 frames in every 6
 //   msgs on|off
+//   include FILE    the commands of FILE, beside this plan
 // COND is FIELD OP NUMBER (or FIELD NUMBER for =) with OP one of = != < > <= >= and FIELD one of
-// state front level room x y row action jump hp msg msgid cursor bolts weapon
+// state front level room x y row action jump hp msg msgid cursor bolts weapon ammo enemies
 // (x and y in pixels). Each command that lets time pass prints the state it
 // ended in, so a plan is written a step at a time.
 #include <cstdio>
@@ -24,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "game/enemy.h"
 #include "game/game.h"
 #include "game/game_factory.h"
 #include "host/dump_run.h"
@@ -32,6 +35,7 @@
 #include "host/program.h"
 #include "runtime/engine.h"
 #include "runtime/file_io.h"
+#include "runtime/graphics.h"
 
 namespace tn {
 namespace {
@@ -63,6 +67,15 @@ int32_t fieldOf(const Game& g, const std::string& f) {
     if (f == "cursor") return g.menuCursor;
     if (f == "bolts") return g.bolts;
     if (f == "weapon") return g.currentWeapon;
+    if (f == "ammo") return g.ammo.at(g.currentWeapon);
+    if (f == "enemies") {  // live enemies in the room, critters left out
+        int32_t n = 0;
+        for (int32_t i = 0; !g.enemies.isNull() && i < g.enemies.length; ++i) {
+            const Enemy* e = g.enemies.at(i);
+            if (e != nullptr && e->type != -1 && e->type != 4 && e->hitPoints > 0) ++n;
+        }
+        return n;
+    }
     throw std::runtime_error("unknown field '" + f + "'");
 }
 
@@ -83,6 +96,7 @@ struct Cond {
 
 struct Command {
     int line = 0;
+    std::string file;
     std::string verb;           // wait at press hold tap shot trace msgs waituntil holduntil
     std::vector<int32_t> keys;  // press, hold, tap, holduntil
     int32_t count = 0;          // frames
@@ -101,9 +115,11 @@ int32_t keyCode(const std::string& w) {
     return std::stoi(w);
 }
 
-std::vector<Command> readPlan(const std::string& path) {
+std::vector<Command> readPlan(const std::string& path, int depth = 0) {
     std::ifstream in(path);
     if (!in) throw std::runtime_error("cannot read " + path);
+    if (depth > 8) throw std::runtime_error(path + ": includes nested too deep");
+    std::string folder = path.find('/') == std::string::npos ? "." : path.substr(0, path.rfind('/'));
     std::vector<Command> plan;
     std::string line;
     for (int n = 1; std::getline(in, line); ++n) {
@@ -112,8 +128,14 @@ std::vector<Command> readPlan(const std::string& path) {
         std::vector<std::string> w;
         for (std::string s; ws >> s;) w.push_back(s);
         if (w.empty()) continue;
+        if (w[0] == "include") {
+            for (Command& c : readPlan(w.at(1)[0] == '/' ? w.at(1) : folder + "/" + w.at(1), depth + 1))
+                plan.push_back(c);
+            continue;
+        }
         Command c;
         c.line = n;
+        c.file = path;
         c.verb = w[0];
         size_t until = 0;
         for (size_t i = 0; i < w.size(); ++i)
@@ -121,12 +143,15 @@ std::vector<Command> readPlan(const std::string& path) {
         if (until) {
             if (c.verb == "wait") {
                 c.verb = "waituntil";
+            } else if (c.verb == "tapping") {
+                c.verb = "tapuntil";
+                c.keys.push_back(keyCode(w.at(1)));
             } else if (c.verb == "hold") {
                 c.verb = "holduntil";
                 std::stringstream ks(w[1]);
                 for (std::string k; std::getline(ks, k, '+');) c.keys.push_back(keyCode(k));
             } else {
-                throw std::runtime_error(path + ":" + std::to_string(n) + ": 'until' only after wait or hold");
+                throw std::runtime_error(path + ":" + std::to_string(n) + ": 'until' only after wait, hold or tapping");
             }
             for (size_t i = until + 1; i < w.size();) {
                 if (w[i] == "and") {
@@ -161,6 +186,8 @@ std::vector<Command> readPlan(const std::string& path) {
     return plan;
 }
 
+std::string base(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
 struct Press {
     int32_t key, frame, duration;
 };
@@ -179,10 +206,17 @@ public:
             if (p.frame == frame) engine.keyEvent(p.key, true);
     }
 
-    bool afterFrame(int32_t frame) override {
+    bool afterFrame(int32_t frame, Graphics& framebuffer) override {
         if (failed_) return false;
-        return advance(frame + 1);
+        size_t shots = shots_.size();
+        bool more = advance(frame + 1);
+        // Shots due now show this frame, as the dump run writes them from the script.
+        for (size_t i = shots; i < shots_.size(); ++i)
+            framebuffer.writeBmp(shotStem_ + "-" + shots_[i].second + ".bmp");
+        return more;
     }
+
+    void setShotStem(const std::string& stem) { shotStem_ = stem; }
 
     bool failed() const { return failed_; }
 
@@ -217,10 +251,11 @@ private:
     void say(const Command& c, int32_t t) {
         const Game& g = game();
         std::printf(
-            "line %d at %d: state %d front %d level %d room %d x %d y %d row %d action %d jump %d hp %d msg %d:%d "
+            "%s:%d at %d: state %d front %d level %d room %d x %d y %d row %d action %d jump %d hp %d msg %d:%d "
             "cursor %d\n",
-            c.line, t, g.gameState, g.frontScreen, g.currentLevel, g.currentRoom, g.playerX >> 8, g.playerY >> 8,
-            g.playerRow, g.playerAction, g.jumpPhase, g.health, g.messageOpen ? 1 : 0, g.messageId, g.menuCursor);
+            base(c.file).c_str(), c.line, t, g.gameState, g.frontScreen, g.currentLevel, g.currentRoom, g.playerX >> 8,
+            g.playerY >> 8, g.playerRow, g.playerAction, g.jumpPhase, g.health, g.messageOpen ? 1 : 0, g.messageId,
+            g.menuCursor);
     }
 
     void press(int32_t key, int32_t t, int32_t n) { presses_.push_back({key, t, n}); }
@@ -281,13 +316,15 @@ private:
                 bool all = true;
                 for (const Cond& cond : c.conds) all = all && cond.holds(g);
                 if (!all && t > since_ && t - since_ >= c.max) {
-                    std::printf("line %d: gave up after %d frames\n", c.line, c.max);
+                    std::printf("%s:%d: gave up after %d frames\n", base(c.file).c_str(), c.line, c.max);
                     say(c, t);
                     failed_ = true;
                     return false;
                 }
+                // tapping: the key goes down for 2 frames every 6.
+                if (c.verb == "tapuntil" && !all && (t - since_) % 6 == 0) press(c.keys[0], t, 2);
                 if (!all || t == since_) {
-                    if (t == since_ && all && c.verb == "waituntil") {
+                    if (t == since_ && all && c.verb != "holduntil") {
                         // Already true: nothing to wait for.
                     } else {
                         break;
@@ -322,6 +359,7 @@ private:
     std::vector<Press> presses_;
     std::vector<std::pair<int32_t, std::string>> shots_;
     std::vector<int32_t> traces_;
+    std::string shotStem_;
 };
 
 }  // namespace
@@ -338,6 +376,7 @@ int main(int argc, char** argv) {
                                          "2000000"};
         for (int i = 3; i < argc; ++i) args.push_back(argv[i]);
         tn::printMessageBoxes(true);
+        router.setShotStem(argv[2]);
         tn::setDumpObserver(&router);
         int rc =
             tn::runProgram(args, tn::executablePath(), tn::createGame, tn::systemEnvironment(), tn::createGameHooks);

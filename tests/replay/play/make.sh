@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The playthrough's press scripts, written again from their plans: each
+# segment of segments.txt is played by tn_route (native build) on the saved
+# games the segment before it left, which are kept in tests/replay/saves/ for
+# the replays that check them. Afterwards re-record the segments' frames
+# with tests/replay/run.sh ... --record NAME, after looking at them.
+#
+#   make.sh BUILD_DIR [FIRST]   from segment FIRST on (default: all); later
+#                               segments start from earlier ones' saves
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "$1" && pwd)
+first=${2:-}
+route=$build/tools/route/tn_route
+[ -x "$route" ] || { echo "make.sh: no $route (a native build)" >&2; exit 1; }
+data=$(sed -n 's/^TN_DEMO_DATA_DIR:INTERNAL=//p' "$build/CMakeCache.txt")
+saves_root=$here/../saves
+previous=""
+started=${first:+0}
+started=${started:-1}
+while read -r name plan; do
+  case "$name" in '' | '#'*) continue ;; esac
+  [ "$name" = "$first" ] && started=1
+  if [ "$started" = 1 ]; then
+    work=$(mktemp -d)
+    mkdir -p "$work/saves"
+    [ -z "$previous" ] || cp "$saves_root/$previous"/* "$work/saves/"
+    echo "== $name ($plan${previous:+, from the saves of $previous})"
+    (cd "$work" && "$route" "$here/$plan" "$work/script.txt" --data "$data" --saves "$work/saves" \
+      --clock 1000) | tail -3
+    cp "$work/script.txt" "$here/${plan%.plan}.txt"
+    # The plan's shots, to look at: BUILD_DIR/play-out/NAME-SHOT.png.
+    mkdir -p "$build/play-out"
+    for shot in "$work"/script.txt-*.bmp; do
+      [ -f "$shot" ] || continue
+      s=${shot##*/script.txt-}
+      /usr/bin/convert "$shot" "$build/play-out/$name-${s%.bmp}.png"
+    done
+    rm -rf "${saves_root:?}/$name"
+    mkdir -p "$saves_root/$name"
+    cp "$work/saves"/rec*.bin "$saves_root/$name/"
+    rm -rf "$work"
+  fi
+  previous=$name
+done <"$here/segments.txt"
