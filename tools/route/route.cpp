@@ -12,9 +12,11 @@
 //   wait N | at F | press KEY [N] | hold KEY N | tap KEY | shot NAME | trace N   as in press scripts
 //   hold KEY[+KEY...] until COND [and COND...] [max N]
 //   wait until COND [and COND...] [max N]
-//   tapping KEY until COND [and COND...] [max N]   KEY down 2 frames in every 6
+//   tapping KEY[+KEY...] until COND [and COND...] [max N]
+//                   the first KEY down 2 frames in every 6, the others held meanwhile
 //   msgs on|off
 //   include FILE    the commands of FILE, beside this plan
+//   enemies         prints the room's enemies (slot, type, position, hit points)
 // COND is FIELD OP NUMBER (or FIELD NUMBER for =) with OP one of = != < > <= >= and FIELD one of
 // state front level room x y row action jump hp msg msgid cursor bolts weapon ammo enemies
 // (x and y in pixels). Each command that lets time pass prints the state it
@@ -145,7 +147,8 @@ std::vector<Command> readPlan(const std::string& path, int depth = 0) {
                 c.verb = "waituntil";
             } else if (c.verb == "tapping") {
                 c.verb = "tapuntil";
-                c.keys.push_back(keyCode(w.at(1)));
+                std::stringstream ks(w.at(1));
+                for (std::string k; std::getline(ks, k, '+');) c.keys.push_back(keyCode(k));
             } else if (c.verb == "hold") {
                 c.verb = "holduntil";
                 std::stringstream ks(w[1]);
@@ -176,6 +179,7 @@ std::vector<Command> readPlan(const std::string& path, int depth = 0) {
             c.count = w.size() > 2 ? std::stoi(w[2]) : 2;
         } else if (c.verb == "tap") {
             c.keys.push_back(keyCode(w.at(1)));
+        } else if (c.verb == "enemies") {
         } else if (c.verb == "shot" || c.verb == "msgs") {
             c.text = w.at(1);
         } else {
@@ -294,6 +298,14 @@ private:
             } else if (c.verb == "msgs") {
                 autoMessages_ = c.text == "on";
                 ++index_;
+            } else if (c.verb == "enemies") {
+                for (int32_t i = 0; !g.enemies.isNull() && i < g.enemies.length; ++i) {
+                    const Enemy* e = g.enemies.at(i);
+                    if (e != nullptr && e->type != -1)
+                        std::printf("  enemy %d: type %d x %d y %d hit points %d action %d\n", i, e->type, e->x >> 8,
+                                    e->y >> 8, e->hitPoints, e->action);
+                }
+                ++index_;
             } else if (c.verb == "trace") {
                 traces_.push_back(c.count);
                 ++index_;
@@ -312,6 +324,8 @@ private:
                     since_ = t;
                     if (c.verb == "holduntil")
                         for (int32_t k : c.keys) press(k, t, 0);  // open-ended until the condition holds
+                    if (c.verb == "tapuntil")
+                        for (size_t k = 1; k < c.keys.size(); ++k) press(c.keys[k], t, 0);  // held meanwhile
                 }
                 bool all = true;
                 for (const Cond& cond : c.conds) all = all && cond.holds(g);
@@ -330,7 +344,7 @@ private:
                         break;
                     }
                 }
-                if (c.verb == "holduntil") {
+                if (c.verb != "waituntil") {
                     for (Press& p : presses_)
                         if (p.duration == 0) p.duration = t - p.frame;
                 }
