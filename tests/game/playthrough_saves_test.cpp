@@ -21,11 +21,14 @@ struct Segment {
     int32_t destinations;    // bits that must be set
     int32_t newDestination;  // the road the star chart opens on
     int32_t weaponsOwned;    // bits that must be set
+    bool levelFinished;      // a level's score was added (the arena pays in bolts instead)
 };
 
 // In playing order.
 const Segment kSegments[] = {
-    {"play_01", 0x80001, 0x80000, 0x3},  // level 1: the bazaar
+    {"play_new_game", 0x80001, 0x80000, 0x3, true},  // level 1: the bazaar
+    {"play_vendor", 0x1C0007, 4, 0x3, true},       // the bazaar visited, level 2: the third planet, the arena
+    {"play_arena", 0x7C0007, 4, 0x3, false},       // challenges 0 and 1 won
 };
 
 TEST(PlaythroughSaves, EachSegmentLeavesTheProgressOfItsLevel) {
@@ -35,7 +38,7 @@ TEST(PlaythroughSaves, EachSegmentLeavesTheProgressOfItsLevel) {
     PloverMIDlet midlet;
     Game& game = midlet.game();
     test::createObjects(game);
-    int32_t score = -1, playTime = -1;
+    int32_t score = -1, playTime = -1, bolts = 0;
     for (const Segment& s : kSegments) {
         SCOPED_TRACE(s.name);
         const std::string folder = std::string(root) + "/" + s.name;
@@ -48,8 +51,14 @@ TEST(PlaythroughSaves, EachSegmentLeavesTheProgressOfItsLevel) {
         EXPECT_EQ(game.destinations & s.destinations, s.destinations);
         EXPECT_EQ(game.newDestination, s.newDestination);
         EXPECT_EQ(game.weaponsOwned & s.weaponsOwned, s.weaponsOwned);
-        EXPECT_GT(game.totalScore, score);
+        if (s.levelFinished) {
+            EXPECT_GT(game.totalScore, score);
+        } else {
+            EXPECT_EQ(game.totalScore, score);
+        }
         EXPECT_GT(game.playTime, playTime);
+        if (!s.levelFinished) EXPECT_GE(game.bolts, bolts + 600);  // the rewards of challenges 0 and 1
+        bolts = game.bolts;
         score = game.totalScore;
         playTime = game.playTime;
     }
