@@ -27,8 +27,16 @@ struct Segment {
 // In playing order.
 const Segment kSegments[] = {
     {"play_new_game", 0x80001, 0x80000, 0x3, true},  // level 1: the bazaar
-    {"play_vendor", 0x1C0007, 4, 0x3, true},       // the bazaar visited, level 2: the third planet, the arena
-    {"play_arena", 0x7C0007, 4, 0x3, false},       // challenges 0 and 1 won
+    {"play_vendor", 0x1C0007, 4, 0x3, true},         // the bazaar visited, level 2: the third planet, the arena
+    {"play_arena", 0x7C0007, 4, 0x3, false},         // challenges 0 and 1 won
+    {"play_level_03", 0x7C000F, 8, 0x23, true},      // level 3: the Seeker Coil (weapon 5)
+    {"play_level_04", 0x7C001F, 16, 0x23, true},     // level 4
+    {"play_level_05", 0x7C003F, 32, 0x23, true},     // level 5
+    {"play_level_06", 0x7C007F, 64, 0x23, true},     // level 6
+    {"play_level_07", 0x7C017F, 128, 0x23, true},    // level 7
+    {"play_level_08", 0x7C037F, 256, 0x23, true},    // level 8
+    {"play_level_09", 0x7C077F, 512, 0x23, true},    // level 9
+    {"play_level_10", 0x7C0F7F, 1024, 0x23, true},   // level 10
 };
 
 TEST(PlaythroughSaves, EachSegmentLeavesTheProgressOfItsLevel) {
