@@ -256,10 +256,10 @@ private:
         const Game& g = game();
         std::printf(
             "%s:%d at %d: state %d front %d level %d room %d x %d y %d row %d action %d jump %d hp %d msg %d:%d "
-            "cursor %d\n",
+            "cursor %d weapon %d:%d\n",
             base(c.file).c_str(), c.line, t, g.gameState, g.frontScreen, g.currentLevel, g.currentRoom, g.playerX >> 8,
             g.playerY >> 8, g.playerRow, g.playerAction, g.jumpPhase, g.health, g.messageOpen ? 1 : 0, g.messageId,
-            g.menuCursor);
+            g.menuCursor, g.currentWeapon, g.ammo.at(g.currentWeapon));
     }
 
     void press(int32_t key, int32_t t, int32_t n) { presses_.push_back({key, t, n}); }
