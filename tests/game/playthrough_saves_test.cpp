@@ -89,6 +89,7 @@ TEST(PlaythroughSaves, TheLastSegmentCompletesTheGameAndKeepsTheSlot) {
     test::GameFolders folders;
     PloverMIDlet midlet;
     setSavesFolder(before);
+    PloverMIDlet::progressRecord = Arr<int8_t>(3);  // as a fresh program has it
     PloverMIDlet::progressLoaded = false;
     EXPECT_FALSE(PloverMIDlet::gameCompleted());
     setSavesFolder(after);
