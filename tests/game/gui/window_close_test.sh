@@ -28,7 +28,8 @@ start() {
   "$wine" "$game" --data "$data" --saves "$work/saves" --windowed &
   pid=$!
   wid=
-  eventually 300 'wid=$(xdotool search --name "^Plover: Tinhollow Port" 2>/dev/null | head -n 1 || true); [ -n "$wid" ]' \
+  # A minute: under load a second Wine start of the game can take half of it.
+  eventually 600 'wid=$(xdotool search --name "^Plover: Tinhollow Port" 2>/dev/null | head -n 1 || true); [ -n "$wid" ]' \
     || fail "no window appeared"
 }
 close_and_wait() {
