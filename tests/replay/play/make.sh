@@ -7,6 +7,8 @@
 #
 #   make.sh BUILD_DIR [FIRST]   from segment FIRST on (default: all); later
 #                               segments start from earlier ones' saves
+# A line with options after its plan (a level jump, --level L:R) stands
+# alone: it starts from fresh saves, and its saves are not kept.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
@@ -18,16 +20,19 @@ saves_root=$here/../saves
 previous=""
 started=${first:+0}
 started=${started:-1}
-while read -r name plan; do
+while read -r name plan options; do
   case "$name" in '' | '#'*) continue ;; esac
   [ "$name" = "$first" ] && started=1
   if [ "$started" = 1 ]; then
     work=$(mktemp -d)
     mkdir -p "$work/saves"
-    [ -z "$previous" ] || cp "$saves_root/$previous"/* "$work/saves/"
-    echo "== $name ($plan${previous:+, from the saves of $previous})"
+    seed=$previous
+    [ -z "$options" ] || seed=""
+    [ -z "$seed" ] || cp "$saves_root/$seed"/* "$work/saves/"
+    echo "== $name ($plan${seed:+, from the saves of $seed}${options:+, $options})"
+    # shellcheck disable=SC2086
     (cd "$work" && "$route" "$here/$plan" "$work/script.txt" --data "$data" --saves "$work/saves" \
-      --clock 1000) | tail -3
+      --clock 1000 $options) | tail -3
     cp "$work/script.txt" "$here/${plan%.plan}.txt"
     # The plan's shots, to look at: BUILD_DIR/play-out/NAME-SHOT.png.
     mkdir -p "$build/play-out"
@@ -36,10 +41,12 @@ while read -r name plan; do
       s=${shot##*/script.txt-}
       /usr/bin/convert "$shot" "$build/play-out/$name-${s%.bmp}.png"
     done
-    rm -rf "${saves_root:?}/$name"
-    mkdir -p "$saves_root/$name"
-    cp "$work/saves"/rec*.bin "$saves_root/$name/"
+    if [ -z "$options" ]; then
+      rm -rf "${saves_root:?}/$name"
+      mkdir -p "$saves_root/$name"
+      cp "$work/saves"/rec*.bin "$saves_root/$name/"
+    fi
     rm -rf "$work"
   fi
-  previous=$name
+  [ -n "$options" ] || previous=$name
 done <"$here/segments.txt"
