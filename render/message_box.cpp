@@ -99,9 +99,9 @@ int32_t Game::drawMessageLine(Graphics& g, const MessageLayout& layout, int32_t 
                     i -= 1;
                 }
             }
+            // The characters are drawn from the text itself, not from a copy made every frame.
             if (i - p > 0) {
-                const Arr<char16_t> chars = text.getChars(0, n);
-                drawChars(g, chars, p, i - p, (layout.anchor & HCENTER) != 0 ? 120 : layout.x, y, layout.anchor);
+                drawSubstring(g, text, p, i - p, (layout.anchor & HCENTER) != 0 ? 120 : layout.x, y, layout.anchor);
             }
             return i;
         }

@@ -76,19 +76,20 @@ void convertFont(const Arr<Sprite*>& font) {
 
 const Sprite* findGlyph(const Arr<Sprite*>& font, int32_t code) {
     const uint16_t wanted = static_cast<uint16_t>(code);
+    Sprite* const* glyphs = font.raw();
     int32_t low = 0;
     int32_t high = font.length - 1;
     while (low <= high) {
-        const int32_t mid = (low + high) / 2;
-        const Sprite& glyph = spriteAt(font, mid);
-        const uint16_t have = static_cast<uint16_t>(glyph.aux0);
-        if (have < wanted) {
-            low = mid + 1;
-        } else if (have > wanted) {
-            high = mid - 1;
-        } else {
-            return &glyph;
-        }
+        const int32_t mid = (low + high) / 2;  // inside the table: low >= 0, high < length
+        const Sprite* glyph = glyphs[mid];
+        if (glyph == nullptr) throwJava("ArrayIndexOutOfBounds");  // as spriteAt
+        const uint16_t have = static_cast<uint16_t>(glyph->aux0);
+        if (have == wanted) return glyph;
+        // Which half to keep is as good as random from one character to the
+        // next: chosen by a mask, not a branch that would be mispredicted.
+        const int32_t below = -static_cast<int32_t>(have < wanted);
+        low = (low & ~below) | ((mid + 1) & below);
+        high = (high & below) | ((mid - 1) & ~below);
     }
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <cstring>
 
 #include "runtime/file_io.h"
 #include "runtime/pixel_transfer.h"
@@ -14,7 +15,6 @@ constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr int32_t kHeight = 320;
 
 using blit::blend;
-using blit::transfer;
 
 // Moves (x, y) from the anchor point to the top-left corner of a w x h box.
 // BASELINE and the other bits do not move images.
@@ -80,11 +80,6 @@ void Graphics::setClip(int32_t x, int32_t y, int32_t w, int32_t h) {
     clipBottom = std::min(top + h, height);
 }
 
-void Graphics::plot(int32_t x, int32_t y) {
-    if (x < clipLeft || x >= clipRight || y < clipTop || y >= clipBottom) return;
-    transfer(pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)], colour);
-}
-
 void Graphics::fillRect(int32_t x, int32_t y, int32_t w, int32_t h) {
     if (w <= 0 || h <= 0) return;
     // 64-bit ends: a rectangle reaching past the 32-bit range only ever
@@ -107,6 +102,21 @@ void Graphics::drawRect(int32_t x, int32_t y, int32_t w, int32_t h) {
 }
 
 void Graphics::drawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    // A clear colour leaves every pixel, and an empty clip takes them all.
+    const uint32_t c = colour;
+    const uint32_t a = c >> 24;
+    if (a == 0u || clipLeft >= clipRight || clipTop >= clipBottom) return;
+    if (a == 255u) {
+        walkLine(x1, y1, x2, y2, [c](uint32_t& p) { p = c; });
+    } else {
+        walkLine(x1, y1, x2, y2, [c, a](uint32_t& p) { p = blend(c, a, p); });
+    }
+}
+
+// The pixels of the line from (x1, y1) to (x2, y2), both ends included, that
+// lie inside the clip (which is not empty), each handed to put once.
+template <class Put>
+void Graphics::walkLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Put put) {
     int32_t xa = x1 + translateX;
     int32_t ya = y1 + translateY;
     int32_t xb = x2 + translateX;
@@ -114,22 +124,30 @@ void Graphics::drawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     // The error term in 64 bits so that far-apart ends cannot overflow it.
     int64_t dx = xb > xa ? int64_t{xb} - xa : int64_t{xa} - xb;
     int64_t dy = yb > ya ? int64_t{yb} - ya : int64_t{ya} - yb;
-    int32_t sx = xa < xb ? 1 : -1;
-    int32_t sy = ya < yb ? 1 : -1;
+    uint32_t sx = xa < xb ? 1u : ~0u;
+    uint32_t sy = ya < yb ? 1u : ~0u;
     int64_t err = dx - dy;
-    int32_t px = xa;
-    int32_t py = ya;
+    // Coordinates from the clip's corner, unsigned: one comparison per axis
+    // tells inside from outside, since those left of or above it wrap round.
+    uint32_t u = static_cast<uint32_t>(xa) - static_cast<uint32_t>(clipLeft);
+    uint32_t v = static_cast<uint32_t>(ya) - static_cast<uint32_t>(clipTop);
+    const uint32_t uEnd = static_cast<uint32_t>(xb) - static_cast<uint32_t>(clipLeft);
+    const uint32_t vEnd = static_cast<uint32_t>(yb) - static_cast<uint32_t>(clipTop);
+    const uint32_t clipW = static_cast<uint32_t>(clipRight - clipLeft);
+    const uint32_t clipH = static_cast<uint32_t>(clipBottom - clipTop);
+    const size_t stride = static_cast<size_t>(width);
+    uint32_t* const corner = pixels.data() + static_cast<size_t>(clipTop) * stride + static_cast<size_t>(clipLeft);
     for (;;) {
-        plot(px, py);
-        if (px == xb && py == yb) break;
+        if (u < clipW && v < clipH) put(corner[v * stride + u]);
+        if (u == uEnd && v == vEnd) break;
         int64_t e2 = 2 * err;
         if (e2 >= -dy) {
             err -= dy;
-            px += sx;
+            u += sx;
         }
         if (e2 <= dx) {
             err += dx;
-            py += sy;
+            v += sy;
         }
     }
 }
@@ -213,15 +231,27 @@ void Graphics::drawRegion(const Image* image, int32_t sx, int32_t sy, int32_t w,
     copyRegion(*image, sx, sy, w, h, transform, x, y);
 }
 
+void Graphics::drawOpaqueRegion(const Image* image, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t x,
+                                int32_t y) {
+    if (image == nullptr) return;
+    blit::Rows r;
+    if (!regionRows(*image, sx, sy, w, h, 0, x, y, r)) return;
+    for (int64_t i = 0; i < r.count; ++i) {
+        std::memcpy(r.d + i * r.dStride, r.s + i * r.sStride, static_cast<size_t>(r.n) * sizeof(uint32_t));
+    }
+}
+
 // Every destination pixel is tested against the clip and every source pixel
 // against the image, but as ranges: the columns that pass both tests are the
-// same for every row, so they are worked out once.
-void Graphics::copyRegion(const Image& image, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t transform,
-                          int32_t x, int32_t y) {
-    if (w <= 0 || h <= 0) return;
+// same for every row, so they are worked out once. False when nothing is left.
+bool Graphics::regionRows(const Image& image, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t transform,
+                          int32_t x, int32_t y, blit::Rows& rows) {
+    if (w <= 0 || h <= 0) return false;
     int64_t iw = image.width;
     int64_t ih = image.height;
-    if (iw <= 0 || ih <= 0 || image.pixels.size() < static_cast<uint64_t>(iw) * static_cast<uint64_t>(ih)) return;
+    if (iw <= 0 || ih <= 0 || image.pixels.size() < static_cast<uint64_t>(iw) * static_cast<uint64_t>(ih)) {
+        return false;
+    }
     const bool flipRows = (transform & 1) != 0;
     const bool mirror = (transform & 2) != 0;
     int64_t dx = static_cast<int32_t>(x + translateX);
@@ -238,7 +268,7 @@ void Graphics::copyRegion(const Image& image, int32_t sx, int32_t sy, int32_t w,
         k0 = std::max<int64_t>(k0, -int64_t{sx});
         k1 = std::min<int64_t>(k1, iw - sx);
     }
-    if (k0 >= k1) return;
+    if (k0 >= k1) return false;
     // Rows i likewise: inside the clip and reading a source row inside the image.
     int64_t i0 = std::max<int64_t>(0, clipTop - dy);
     int64_t i1 = std::min<int64_t>(h, clipBottom - dy);
@@ -249,16 +279,23 @@ void Graphics::copyRegion(const Image& image, int32_t sx, int32_t sy, int32_t w,
         i0 = std::max<int64_t>(i0, -int64_t{sy});
         i1 = std::min<int64_t>(i1, ih - sy);
     }
-    if (i0 >= i1) return;
+    if (i0 >= i1) return false;
     const int64_t srcRow = flipRows ? int64_t{sy} + h - 1 - i0 : int64_t{sy} + i0;
     const int64_t srcCol = mirror ? int64_t{sx} + w - 1 - k0 : int64_t{sx} + k0;
-    blit::Rows rows{pixels.data() + (dy + i0) * width + dx + k0,
-                    width,
-                    image.pixels.data() + srcRow * iw + srcCol,
-                    flipRows ? -iw : iw,
-                    k1 - k0,
-                    i1 - i0};
-    if (mirror) {
+    rows = {pixels.data() + (dy + i0) * width + dx + k0,
+            width,
+            image.pixels.data() + srcRow * iw + srcCol,
+            flipRows ? -iw : iw,
+            k1 - k0,
+            i1 - i0};
+    return true;
+}
+
+void Graphics::copyRegion(const Image& image, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t transform,
+                          int32_t x, int32_t y) {
+    blit::Rows rows;
+    if (!regionRows(image, sx, sy, w, h, transform, x, y, rows)) return;
+    if ((transform & 2) != 0) {
         blit::transferRows<-1>(rows);
     } else {
         blit::transferRows<1>(rows);

@@ -10,6 +10,10 @@
 
 #include "runtime/image.h"
 
+namespace tn::blit {
+struct Rows;
+}
+
 namespace tn {
 
 // Anchor bits, Java ME names and values.
@@ -66,13 +70,20 @@ public:
     // higher bits are ignored.
     void drawRegion(const Image* image, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t transform, int32_t x,
                     int32_t y, int32_t anchor);
+    // drawRegion untransformed at a top-left corner, for a region the caller
+    // knows to be wholly opaque: its rows are copied as drawRegion would leave them.
+    void drawOpaqueRegion(const Image* image, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t x, int32_t y);
 
     // 32-bit top-down BMP of the framebuffer at a UTF-8 path; false unless
     // the whole file was written and closed.
     bool writeBmp(const std::string& path) const;
 
 private:
-    void plot(int32_t x, int32_t y);
+    template <class Put>
+    void walkLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Put put);
+    // The clipped rows that a region drawn at (x, y) covers; false if none.
+    bool regionRows(const Image& image, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t transform, int32_t x,
+                    int32_t y, blit::Rows& rows);
     void copyRegion(const Image& image, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t transform, int32_t x,
                     int32_t y);
 };

@@ -70,7 +70,8 @@ struct Rows {
 };
 
 template <int Step>
-inline void transferRowsScalar(const Rows& r) {
+inline void transferRowsScalar(const Rows& in) {
+    const Rows r = in;  // a copy: the pixel stores cannot be taken to change it
     for (int64_t i = 0; i < r.count; ++i) transferRowScalar<Step>(r.d + i * r.dStride, r.s + i * r.sStride, r.n);
 }
 
@@ -88,22 +89,17 @@ inline __m128i load4(const uint32_t* s) {
 }
 
 // The blend of four pixels, right for the lanes whose alpha is neither 0 nor
-// 255 (for alpha 255 it gives the source itself). Each 32-bit lane is split
-// into two 16-bit channel pairs, blue and red (masked in place) and green and
-// alpha (shifted down), so nothing needs unpacking. x / 255 for x up to
-// 255 * 255 is (x * 0x8081) >> 23: the high half of a 16-bit product, shifted.
-inline __m128i blend4(__m128i s, __m128i d) {
+// 255 (for alpha 255 it gives the source itself); aa holds each pixel's
+// alpha in both of its 16-bit halves. Each 32-bit lane is split into two
+// 16-bit channel pairs, blue and red (masked in place) and green and alpha
+// (shifted down), so nothing needs unpacking. x / 255 for x up to 255 * 255
+// is (x * 0x8081) >> 23: the high half of a 16-bit product, shifted.
+inline __m128i blend4(__m128i s, __m128i d, __m128i aa) {
     const __m128i low = _mm_set1_epi16(0x00FF);
     const __m128i div = _mm_set1_epi16(static_cast<short>(0x8081));
-    __m128i sBR = _mm_and_si128(s, low);
-    __m128i sGA = _mm_srli_epi16(s, 8);
-    __m128i dBR = _mm_and_si128(d, low);
-    __m128i dGA = _mm_srli_epi16(d, 8);
-    // The alpha of each pixel in both of its 16-bit halves.
-    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sGA, _MM_SHUFFLE(3, 3, 1, 1)), _MM_SHUFFLE(3, 3, 1, 1));
-    __m128i na = _mm_xor_si128(a, low);
-    __m128i xBR = _mm_add_epi16(_mm_mullo_epi16(sBR, a), _mm_mullo_epi16(dBR, na));
-    __m128i xGA = _mm_add_epi16(_mm_mullo_epi16(sGA, a), _mm_mullo_epi16(dGA, na));
+    __m128i na = _mm_xor_si128(aa, low);
+    __m128i xBR = _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(s, low), aa), _mm_mullo_epi16(_mm_and_si128(d, low), na));
+    __m128i xGA = _mm_add_epi16(_mm_mullo_epi16(_mm_srli_epi16(s, 8), aa), _mm_mullo_epi16(_mm_srli_epi16(d, 8), na));
     __m128i qBR = _mm_srli_epi16(_mm_mulhi_epu16(xBR, div), 7);
     __m128i qGA = _mm_srli_epi16(_mm_mulhi_epu16(xGA, div), 7);
     // Green back to bits 8..15; what lands in the alpha byte is replaced by 255.
@@ -111,81 +107,85 @@ inline __m128i blend4(__m128i s, __m128i d) {
     return _mm_or_si128(out, _mm_set1_epi32(static_cast<int>(0xFF000000u)));
 }
 
-// Four pixels onto d[0 .. 3]. Sprite art is mostly wholly opaque or wholly
-// transparent runs and hard edges between them, so those skip the blend.
-inline void transfer4(uint32_t* d, __m128i s) {
-    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    __m128i a = _mm_and_si128(s, alpha);
-    __m128i opaque = _mm_cmpeq_epi32(a, alpha);
-    int opaqueBits = _mm_movemask_epi8(opaque);
-    auto* out = reinterpret_cast<__m128i*>(d);
-    if (opaqueBits == 0xFFFF) {
-        _mm_storeu_si128(out, s);
-        return;
-    }
-    __m128i clear = _mm_cmpeq_epi32(a, _mm_setzero_si128());
-    int clearBits = _mm_movemask_epi8(clear);
-    if (clearBits == 0xFFFF) return;
-    __m128i dv = _mm_loadu_si128(out);
-    if ((opaqueBits | clearBits) == 0xFFFF) {
-        _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, dv)));
-        return;
-    }
-    __m128i blended = blend4(s, dv);
-    if (clearBits != 0) blended = _mm_or_si128(_mm_and_si128(clear, dv), _mm_andnot_si128(clear, blended));
-    _mm_storeu_si128(out, blended);
+// The alphas of two vectors of pixels, 16 bits each, in pixel order.
+inline __m128i alphas8(__m128i s0, __m128i s1) {
+    return _mm_packs_epi32(_mm_srli_epi32(s0, 24), _mm_srli_epi32(s1, 24));
 }
 
-// Eight pixels onto d[0 .. 7], classified together so that the branches
-// are paid once for both halves.
-inline void transfer8(uint32_t* d, __m128i s0, __m128i s1) {
-    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+// V (1, 2 or 4) vectors of pixels onto d[0 .. 4 V - 1], classified
+// together so that the branches are paid once for all of them. Sprite art
+// is mostly wholly opaque or wholly clear runs and hard edges between them,
+// which skip the blend; any other group is blended whole (which leaves
+// opaque pixels as they are) and its clear pixels put back. The alphas are
+// worked out once, for the classification (a byte each) and for the blend
+// (doubled into both 16-bit halves of each pixel).
+template <int V>
+inline void transferGroup(uint32_t* d, const __m128i (&s)[V]) {
+    static_assert(V == 1 || V == 2 || V == 4);
+    __m128i a16[(V + 1) / 2];
+    if constexpr (V == 1) {
+        a16[0] = alphas8(s[0], s[0]);
+    } else {
+        for (int j = 0; j < V / 2; ++j) a16[j] = alphas8(s[2 * j], s[2 * j + 1]);
+    }
+    // Bytes past the group repeat its own alphas, so sixteen answers are always all of them.
+    const __m128i a8 = _mm_packus_epi16(a16[0], a16[(V - 1) / 2]);
     const __m128i zero = _mm_setzero_si128();
-    __m128i a0 = _mm_and_si128(s0, alpha);
-    __m128i a1 = _mm_and_si128(s1, alpha);
-    __m128i opaque0 = _mm_cmpeq_epi32(a0, alpha);
-    __m128i opaque1 = _mm_cmpeq_epi32(a1, alpha);
-    int opaqueBits = _mm_movemask_epi8(_mm_packs_epi32(opaque0, opaque1));
     auto* out = reinterpret_cast<__m128i*>(d);
+    const int opaqueBits = _mm_movemask_epi8(_mm_cmpeq_epi8(a8, _mm_set1_epi8(-1)));
     if (opaqueBits == 0xFFFF) {
-        _mm_storeu_si128(out, s0);
-        _mm_storeu_si128(out + 1, s1);
+        for (int j = 0; j < V; ++j) _mm_storeu_si128(out + j, s[j]);
         return;
     }
-    __m128i clear0 = _mm_cmpeq_epi32(a0, zero);
-    __m128i clear1 = _mm_cmpeq_epi32(a1, zero);
-    int clearBits = _mm_movemask_epi8(_mm_packs_epi32(clear0, clear1));
+    const int clearBits = _mm_movemask_epi8(_mm_cmpeq_epi8(a8, zero));
     if (clearBits == 0xFFFF) return;
-    __m128i d0 = _mm_loadu_si128(out);
-    __m128i d1 = _mm_loadu_si128(out + 1);
     if ((opaqueBits | clearBits) == 0xFFFF) {
-        _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(opaque0, s0), _mm_andnot_si128(opaque0, d0)));
-        _mm_storeu_si128(out + 1, _mm_or_si128(_mm_and_si128(opaque1, s1), _mm_andnot_si128(opaque1, d1)));
+        // Hard edges only: the opaque pixels, those with the top bit of alpha set, replace.
+        for (int j = 0; j < V; ++j) {
+            const __m128i opaque = _mm_srai_epi32(s[j], 31);
+            const __m128i dv = _mm_loadu_si128(out + j);
+            _mm_storeu_si128(out + j, _mm_or_si128(_mm_and_si128(opaque, s[j]), _mm_andnot_si128(opaque, dv)));
+        }
         return;
     }
-    __m128i b0 = blend4(s0, d0);
-    __m128i b1 = blend4(s1, d1);
-    if (clearBits != 0) {
-        b0 = _mm_or_si128(_mm_and_si128(clear0, d0), _mm_andnot_si128(clear0, b0));
-        b1 = _mm_or_si128(_mm_and_si128(clear1, d1), _mm_andnot_si128(clear1, b1));
+    __m128i b[V];
+    for (int j = 0; j < V; ++j) {
+        const __m128i h = a16[j / 2];
+        const __m128i aa = (j & 1) == 0 ? _mm_unpacklo_epi16(h, h) : _mm_unpackhi_epi16(h, h);
+        const __m128i dv = _mm_loadu_si128(out + j);
+        b[j] = blend4(s[j], dv, aa);
+        if (clearBits != 0) {
+            const __m128i clear = _mm_cmpeq_epi16(aa, zero);
+            b[j] = _mm_or_si128(_mm_and_si128(clear, dv), _mm_andnot_si128(clear, b[j]));
+        }
     }
-    _mm_storeu_si128(out, b0);
-    _mm_storeu_si128(out + 1, b1);
+    for (int j = 0; j < V; ++j) _mm_storeu_si128(out + j, b[j]);
 }
 
 template <int Step>
 inline void transferRowSse2(uint32_t* d, const uint32_t* s, int64_t n) {
     int64_t k = 0;
-    for (; k + 8 <= n; k += 8) transfer8(d + k, load4<Step>(s + Step * k), load4<Step>(s + Step * (k + 4)));
+    for (; k + 16 <= n; k += 16) {
+        const __m128i group[4] = {load4<Step>(s + Step * k), load4<Step>(s + Step * (k + 4)),
+                                  load4<Step>(s + Step * (k + 8)), load4<Step>(s + Step * (k + 12))};
+        transferGroup<4>(d + k, group);
+    }
+    if (k + 8 <= n) {
+        const __m128i group[2] = {load4<Step>(s + Step * k), load4<Step>(s + Step * (k + 4))};
+        transferGroup<2>(d + k, group);
+        k += 8;
+    }
     if (k + 4 <= n) {
-        transfer4(d + k, load4<Step>(s + Step * k));
+        const __m128i group[1] = {load4<Step>(s + Step * k)};
+        transferGroup<1>(d + k, group);
         k += 4;
     }
     for (; k < n; ++k) transfer(d[k], s[Step * k]);
 }
 
 template <int Step>
-inline void transferRowsSse2(const Rows& r) {
+inline void transferRowsSse2(const Rows& in) {
+    const Rows r = in;  // a copy: the pixel stores cannot be taken to change it
     for (int64_t i = 0; i < r.count; ++i) transferRowSse2<Step>(r.d + i * r.dStride, r.s + i * r.sStride, r.n);
 }
 

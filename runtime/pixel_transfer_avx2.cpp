@@ -109,14 +109,16 @@ TN_AVX2 inline void row(uint32_t* d, const uint32_t* s, int64_t n) {
         k += 8;
     }
     if (k + 4 <= n) {  // glyphs and sprite ends are often this narrow
-        transfer4(d + k, load4<Step>(s + Step * k));
+        const __m128i group[1] = {load4<Step>(s + Step * k)};
+        transferGroup<1>(d + k, group);
         k += 4;
     }
     for (; k < n; ++k) transfer(d[k], s[Step * k]);
 }
 
 template <int Step>
-TN_AVX2 void rows(const Rows& r) {
+TN_AVX2 void rows(const Rows& in) {
+    const Rows r = in;  // a copy: the pixel stores cannot be taken to change it
     for (int64_t i = 0; i < r.count; ++i) row<Step>(r.d + i * r.dStride, r.s + i * r.sStride, r.n);
 }
 

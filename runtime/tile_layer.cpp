@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/graphics.h"
+#include "runtime/image.h"
 
 namespace tn {
 
@@ -11,6 +12,17 @@ namespace {
 int32_t floorDiv(int32_t a, int32_t b) {
     const int32_t q = a / b;
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// Whether every pixel of the w x h tile at (x, y), inside the image, has alpha 255.
+bool isOpaque(const Image& image, int32_t x, int32_t y, int32_t w, int32_t h) {
+    if (image.pixels.size() < static_cast<size_t>(image.width) * static_cast<size_t>(image.height)) return false;
+    uint32_t all = 0xFFFFFFFFu;
+    for (int32_t r = y; r < y + h; ++r) {
+        const uint32_t* row = image.pixels.data() + static_cast<size_t>(r) * static_cast<size_t>(image.width) + x;
+        for (int32_t c = 0; c < w; ++c) all &= row[c];
+    }
+    return (all >> 24) == 255u;
 }
 
 }  // namespace
@@ -29,12 +41,14 @@ void TileLayer::setup(int32_t cols, int32_t rowCount, const Image* image, int32_
     animatedTiles = Arr<int32_t>();
     tileSrcX.clear();
     tileSrcY.clear();
+    tileOpaque.clear();
     // Deliberate: tiles of no width or height would number without end.
     if (image == nullptr || tw <= 0 || th <= 0) return;
     for (int32_t y = 0; y <= image->height - th; y += th) {
         for (int32_t x = 0; x <= image->width - tw; x += tw) {
             tileSrcX.push_back(x);
             tileSrcY.push_back(y);
+            tileOpaque.push_back(isOpaque(*image, x, y, tw, th) ? 1 : 0);
         }
     }
 }
@@ -59,6 +73,7 @@ void TileLayer::setViewSize(int32_t width, int32_t height) {
         tileset = nullptr;
         tileSrcX.clear();
         tileSrcY.clear();
+        tileOpaque.clear();
         cells = Arr<int16_t>();
         animatedTiles = Arr<int32_t>();
     }
@@ -110,6 +125,7 @@ void TileLayer::paintCells(Graphics& g, int32_t a, int32_t b, int32_t w, int32_t
     const int32_t tiles = static_cast<int32_t>(tileSrcX.size());
     const int16_t* cell = cells.raw();
     const int32_t* animated = animatedTiles.raw();
+    const uint8_t* opaque = tileOpaque.data();
     for (int32_t r = firstRow; r <= lastRow; ++r) {
         const int32_t cellTop = r * tileHeight;
         const int32_t top = std::max(b, cellTop);
@@ -122,8 +138,12 @@ void TileLayer::paintCells(Graphics& g, int32_t a, int32_t b, int32_t w, int32_t
             const int32_t cellLeft = c * tileWidth;
             const int32_t left = std::max(a, cellLeft);
             const int32_t right = std::min(cellLeft + tileWidth, a + w);
-            g.drawRegion(tileset, tileSrcX[t - 1] + left - cellLeft, tileSrcY[t - 1] + top - cellTop, right - left,
-                         bottom - top, 0, left - a + dx, top - b + dy, TOP | LEFT);
+            const int32_t sx = tileSrcX[t - 1] + left - cellLeft, sy = tileSrcY[t - 1] + top - cellTop;
+            if (opaque[t - 1] != 0) {
+                g.drawOpaqueRegion(tileset, sx, sy, right - left, bottom - top, left - a + dx, top - b + dy);
+            } else {
+                g.drawRegion(tileset, sx, sy, right - left, bottom - top, 0, left - a + dx, top - b + dy, TOP | LEFT);
+            }
         }
     }
 }

@@ -17,6 +17,9 @@ struct TileLayer {
     const Image* tileset = nullptr;
     std::vector<int32_t> tileSrcX;  // per static tile t at index t - 1
     std::vector<int32_t> tileSrcY;
+    // Whether static tile t (index t - 1) is wholly opaque: such tiles are
+    // copied rather than blended, which is most of a level.
+    std::vector<uint8_t> tileOpaque;
     Arr<int32_t> animatedTiles;  // static tile of handle -k at index k - 1
     Arr<int16_t> cells;          // columns x rows, row by row
     int32_t tileWidth = 0;

@@ -108,6 +108,27 @@ TEST_F(TileLayerTest, ClipDrawsPartsOfCellsInPlace) {
     expectPainted(g, 33, 41, 133, 91, 30, 20);
 }
 
+TEST_F(TileLayerTest, TilesWithClearOrSoftPixelsBlendOverWhatIsThere) {
+    // Tile 2 gets a clear pixel and a soft one; the others stay opaque and are copied.
+    image.pixels[kTw + 5] = 0x00123456u;
+    image.pixels[7 * image.width + kTw + 9] = 0x80FF0000u;
+    layer.setup(kCols, kRows, &image, kTw, kTh);
+    layer.setViewSize(240, 299);
+    layer.setCell(0, 0, 1);
+    layer.setCell(1, 0, 2);
+    Graphics g;
+    g.setColor(0xFF0000FFu);
+    g.fillRect(0, 0, 240, 320);
+    layer.paint(g);
+    std::vector<uint8_t> opaque(20, 1);
+    opaque[1] = 0;
+    EXPECT_EQ(layer.tileOpaque, opaque);
+    EXPECT_EQ(g.pixels[5], image.pixels[5]);              // tile 1
+    EXPECT_EQ(g.pixels[kTw + 4], image.pixels[kTw + 4]);  // tile 2, opaque pixel
+    EXPECT_EQ(g.pixels[kTw + 5], 0xFF0000FFu);            // clear: the blue stays
+    EXPECT_EQ(g.pixels[7 * 240 + kTw + 9], 0xFF80007Fu);  // soft red over blue
+}
+
 TEST_F(TileLayerTest, AnimatedTilesShowTheirCurrentTile) {
     EXPECT_EQ(layer.createAnimatedTile(3), -1);
     EXPECT_EQ(layer.createAnimatedTile(7), -2);
