@@ -4,6 +4,15 @@
 add_compile_options(-fwrapv -fno-strict-aliasing)
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 
+# Skylake-family processors (with the fix for their jump erratum) do not
+# cache the decoded form of code whose jumps cross or end on a 32-byte
+# boundary: a pixel loop landing there runs up to half again as long. The
+# assembler keeps jumps clear of those boundaries, so that the speed of the
+# loops no longer hangs on where the code before them ends.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
+  add_compile_options(-Wa,-mbranches-within-32B-boundaries)
+endif()
+
 if(WIN32)
   # Unicode everywhere; DWARF 4 so that DbgHelp can name our functions.
   add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)

@@ -20,12 +20,17 @@ int32_t endOf(int32_t start, int32_t count) {
 // The glyph loops over characters start .. start + count - 1 as charAt
 // reads them: an array checks each index as it goes, text is checked
 // beforehand.
+// The glyph of a code, through the cache when there is one.
+const Sprite* lookUp(const Arr<Sprite*>& font, int32_t code, GlyphCache* cache) {
+    return cache != nullptr ? cache->find(font, code) : findGlyph(font, code);
+}
+
 template <class CharAt>
-int32_t widthOf(const Arr<Sprite*>& font, CharAt charAt, int32_t start, int32_t count) {
+int32_t widthOf(const Arr<Sprite*>& font, CharAt charAt, int32_t start, int32_t count, GlyphCache* cache) {
     if (font.isNull()) return static_cast<int32_t>(static_cast<uint32_t>(count) * kAdvanceWithoutFont);
     uint32_t width = 0;
     for (int32_t i = start, end = endOf(start, count); i < end; ++i) {
-        const Sprite* glyph = findGlyph(font, charAt(i));
+        const Sprite* glyph = lookUp(font, charAt(i), cache);
         width += static_cast<uint32_t>(glyph != nullptr ? glyph->aux2 : spriteAt(font, 2).aux3);
     }
     return static_cast<int16_t>(width);
@@ -33,7 +38,7 @@ int32_t widthOf(const Arr<Sprite*>& font, CharAt charAt, int32_t start, int32_t 
 
 template <class CharAt>
 void drawRun(const Arr<Sprite*>& font, Graphics& g, CharAt charAt, int32_t start, int32_t count, int32_t x, int32_t y,
-             int32_t anchor) {
+             int32_t anchor, GlyphCache* cache) {
     const bool hasFont = !font.isNull();
     if ((anchor & BASELINE) != 0) {
         y -= hasFont ? spriteAt(font, 1).aux3 : kBaselineWithoutFont;
@@ -41,12 +46,12 @@ void drawRun(const Arr<Sprite*>& font, Graphics& g, CharAt charAt, int32_t start
         y -= hasFont ? spriteAt(font, 0).aux3 : kHeightWithoutFont;
     }
     if ((anchor & (HCENTER | RIGHT)) != 0) {
-        const int32_t w = widthOf(font, charAt, start, count);
+        const int32_t w = widthOf(font, charAt, start, count, cache);
         x -= (anchor & HCENTER) != 0 ? w >> 1 : w;
     }
     if (!hasFont) return;
     for (int32_t i = start, end = endOf(start, count); i < end; ++i) {
-        const Sprite* glyph = findGlyph(font, charAt(i));
+        const Sprite* glyph = lookUp(font, charAt(i), cache);
         if (glyph != nullptr) {
             drawSprite(g, *glyph, x, y, 0);
             x += glyph->aux2;
@@ -61,9 +66,8 @@ void drawRun(const Arr<Sprite*>& font, Graphics& g, CharAt charAt, int32_t start
 void convertFont(const Arr<Sprite*>& font) {
     if (font.isNull()) return;
     if (font.length <= 3) throwJava("ArrayIndexOutOfBounds");
-    Sprite& marker = spriteAt(font, 3);
-    if (marker.aux3 != kStoredMarker) return;
-    marker.aux3 = 0;
+    if (fontConverted(font)) return;
+    spriteAt(font, 3).aux3 = 0;
     uint16_t code = 0;
     for (int32_t i = 0; i < font.length; ++i) {
         Sprite& glyph = spriteAt(font, i);
@@ -72,6 +76,10 @@ void convertFont(const Arr<Sprite*>& font) {
         glyph.offsetY = glyph.aux1;
         glyph.aux0 = static_cast<int16_t>(code);
     }
+}
+
+bool fontConverted(const Arr<Sprite*>& font) {
+    return font.isNull() || font.length <= 3 || spriteAt(font, 3).aux3 != kStoredMarker;
 }
 
 const Sprite* findGlyph(const Arr<Sprite*>& font, int32_t code) {
@@ -94,28 +102,47 @@ const Sprite* findGlyph(const Arr<Sprite*>& font, int32_t code) {
     return nullptr;
 }
 
-int32_t fontHeight(const Arr<Sprite*>& font) { return font.isNull() ? kHeightWithoutFont : spriteAt(font, 0).aux3; }
-
-int32_t charsWidth(const Arr<Sprite*>& font, const Arr<char16_t>& chars, int32_t start, int32_t count) {
-    return widthOf(
-        font, [&](int32_t i) { return chars.at(i); }, start, count);
+const Sprite* GlyphCache::find(const Arr<Sprite*>& font, int32_t code) {
+    const uint16_t c = static_cast<uint16_t>(code);
+    if (c >= glyphs_.size()) return findGlyph(font, code);
+    // The table held here cannot have been freed, so the same address is the same table.
+    if (font.raw() != font_.raw() || font.length != font_.length) {
+        forget();
+        font_ = font;
+    }
+    if (!known_[c]) {
+        glyphs_[c] = findGlyph(font, code);  // may throw, and then nothing is kept
+        known_[c] = true;
+    }
+    return glyphs_[c];
 }
 
-int32_t charsWidth(const Arr<Sprite*>& font, std::u16string_view text) {
+void GlyphCache::forget() { known_.fill(false); }
+
+int32_t fontHeight(const Arr<Sprite*>& font) { return font.isNull() ? kHeightWithoutFont : spriteAt(font, 0).aux3; }
+
+int32_t charsWidth(const Arr<Sprite*>& font, const Arr<char16_t>& chars, int32_t start, int32_t count,
+                   GlyphCache* cache) {
     return widthOf(
-        font, [&](int32_t i) { return text[static_cast<size_t>(i)]; }, 0, static_cast<int32_t>(text.size()));
+        font, [&](int32_t i) { return chars.at(i); }, start, count, cache);
+}
+
+int32_t charsWidth(const Arr<Sprite*>& font, std::u16string_view text, GlyphCache* cache) {
+    return widthOf(
+        font, [&](int32_t i) { return text[static_cast<size_t>(i)]; }, 0, static_cast<int32_t>(text.size()), cache);
 }
 
 void drawChars(const Arr<Sprite*>& font, Graphics& g, const Arr<char16_t>& chars, int32_t start, int32_t count,
-               int32_t x, int32_t y, int32_t anchor) {
+               int32_t x, int32_t y, int32_t anchor, GlyphCache* cache) {
     drawRun(
-        font, g, [&](int32_t i) { return chars.at(i); }, start, count, x, y, anchor);
+        font, g, [&](int32_t i) { return chars.at(i); }, start, count, x, y, anchor, cache);
 }
 
-void drawChars(const Arr<Sprite*>& font, Graphics& g, std::u16string_view text, int32_t x, int32_t y, int32_t anchor) {
+void drawChars(const Arr<Sprite*>& font, Graphics& g, std::u16string_view text, int32_t x, int32_t y, int32_t anchor,
+               GlyphCache* cache) {
     drawRun(
         font, g, [&](int32_t i) { return text[static_cast<size_t>(i)]; }, 0, static_cast<int32_t>(text.size()), x, y,
-        anchor);
+        anchor, cache);
 }
 
 }  // namespace tn

@@ -7,6 +7,7 @@
 
 #include "runtime/after_tick.h"
 #include "runtime/animation.h"
+#include "runtime/bitmap_font.h"
 #include "runtime/image_cache.h"
 #include "runtime/java_types.h"
 #include "runtime/resource_packs.h"
@@ -131,7 +132,8 @@ public:
     int32_t pendingHeld = 0;
     int32_t pendingReleased = 0;
     ImageCache imageCache;
-    Arr<Sprite*> font;  // current bitmap font; null for none
+    Arr<Sprite*> font;              // current bitmap font; null for none
+    mutable GlyphCache glyphCache;  // the glyphs of font looked up so far
     TileLayer tileLayer;
     SpriteStore sprites;  // owns every sprite of every loaded table
     AnimationTables animations;

@@ -74,36 +74,39 @@ void Engine::paintTileLayer(Graphics& g) { tileLayer.paint(g); }
 
 void Engine::setFont(const Arr<Sprite*>& glyphs) {
     font = glyphs;
+    // The first use converts the font, which changes its codes: nothing
+    // looked up in it before can be kept.
+    if (!fontConverted(font)) glyphCache.forget();
     convertFont(font);
 }
 
-const Sprite* Engine::findGlyph(int32_t code) const { return tn::findGlyph(font, code); }
+const Sprite* Engine::findGlyph(int32_t code) const { return glyphCache.find(font, code); }
 
 int32_t Engine::charsWidth(const Arr<char16_t>& chars, int32_t start, int32_t count) const {
-    return tn::charsWidth(font, chars, start, count);
+    return tn::charsWidth(font, chars, start, count, &glyphCache);
 }
 
 int32_t Engine::charWidth(char16_t c) const {
     // The width of a one-character array, without building one.
     if (font.isNull()) return 6;
-    const Sprite* glyph = tn::findGlyph(font, c);
+    const Sprite* glyph = glyphCache.find(font, c);
     return glyph != nullptr ? glyph->aux2 : spriteAt(font, 2).aux3;
 }
 
 int32_t Engine::substringWidth(const String& s, int32_t offset, int32_t count) const {
-    return tn::charsWidth(font, charsOf(s, offset, count));
+    return tn::charsWidth(font, charsOf(s, offset, count), &glyphCache);
 }
 
 int32_t Engine::fontHeight() const { return tn::fontHeight(font); }
 
 void Engine::drawChars(Graphics& g, const Arr<char16_t>& chars, int32_t start, int32_t count, int32_t x, int32_t y,
                        int32_t anchor) {
-    tn::drawChars(font, g, chars, start, count, x, y, anchor);
+    tn::drawChars(font, g, chars, start, count, x, y, anchor, &glyphCache);
 }
 
 void Engine::drawSubstring(Graphics& g, const String& s, int32_t offset, int32_t count, int32_t x, int32_t y,
                            int32_t anchor) {
-    tn::drawChars(font, g, charsOf(s, offset, count), x, y, anchor);
+    tn::drawChars(font, g, charsOf(s, offset, count), x, y, anchor, &glyphCache);
 }
 
 void Engine::drawString(Graphics& g, const String& s, int32_t x, int32_t y, int32_t anchor) {

@@ -91,6 +91,23 @@ TEST(BitmapFont, FindsGlyphsByUnsignedCode) {
     EXPECT_EQ(findGlyph(Arr<Sprite*>(), 0x41), nullptr);
 }
 
+TEST(BitmapFont, GlyphCacheAnswersAsTheSearchForWhicheverFontItIsAsked) {
+    Font f({0x20, 0x41, 0x42, 0x7FFF, 0x8000, 0xFFFE}, {1, 2, 3, 4, 5, 6});
+    Font g({0x20, 0x41, 0x43}, {1, 2, 3});
+    GlyphCache cache;
+    for (const Font* font : {&f, &g, &f}) {
+        for (int round = 0; round < 2; ++round) {  // the second time from what it kept
+            for (int32_t code : {0x41, 0x43, 0x20, 0xFF, 0x8000, 0xFFFE, 0x10041}) {
+                EXPECT_EQ(cache.find(font->table, code), findGlyph(font->table, code)) << code;
+            }
+        }
+    }
+    f.glyphs[1].aux0 = 0x40;  // a change of code, which forget() must follow
+    cache.forget();
+    EXPECT_EQ(cache.find(f.table, 0x41), nullptr);
+    EXPECT_EQ(cache.find(f.table, 0x40), &f.glyphs[1]);
+}
+
 TEST(BitmapFont, WidthsAndFallbacks) {
     Font f({0x20, 0x41, 0x42, 0x43}, {3, 5, 6, 20000});
     EXPECT_EQ(charsWidth(f.table, chars(u"ABA"), 0, 3), 16);
