@@ -346,7 +346,23 @@ public:
         int32_t anchor;
     };
     int32_t messagePortrait();  // -1 for none
-    int32_t drawMessageLine(Graphics& g, const MessageLayout& layout, int32_t start, int32_t y);
+    struct MessageSpan {
+        int32_t start, end;  // the characters of one line: [start, end)
+    };
+    MessageSpan measureMessageLine(const MessageLayout& layout, int32_t start);
+    // The lines of the page on show, measured once: valid while the text (the
+    // same string, not only equal), the font, the start and the layout stay.
+    struct MessagePage {
+        bool valid = false;
+        String text;
+        Arr<Sprite*> font;
+        int32_t start = 0, lineHeight = 0;
+        MessageLayout layout{};
+        int32_t lines = 0;
+        MessageSpan spans[2]{};
+        int32_t next = -1;
+    };
+    MessagePage messagePage;
 
     // ---- Front-end screens (render/front_end_screens.cpp) --------------------
     void paintFrontEnd(Graphics& g);
