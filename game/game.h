@@ -295,6 +295,8 @@ public:
     void paintLoadingScreen(Graphics& g);
     void paintInLevel(Graphics& g);
     void paintStatusBar(Graphics& g);
+    PaintState::StatusBarShown statusBarNow(const Graphics& g) const;
+    void answerStatusBarAsk(const Graphics& g);
     void paintChallengeBar(Graphics& g);
     void paintGrappleIcon(Graphics& g);
     void paintMessageBox(Graphics& g);
@@ -346,6 +348,7 @@ public:
         int32_t anchor;
     };
     int32_t messagePortrait();  // -1 for none
+    bool messageBoxMayCoverStatusBar();
     struct MessageSpan {
         int32_t start, end;  // the characters of one line: [start, end)
     };

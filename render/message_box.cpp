@@ -53,6 +53,14 @@ void Game::paintMessageFrame(Graphics& g) {
     g.drawImage(portraitImage, 2, f + 2 - b * p, TOP | LEFT);
 }
 
+// The box stays below the status bar, except the pages that draw the player
+// beside it, a portrait or lines tall enough to reach the top rows.
+bool Game::messageBoxMayCoverStatusBar() {
+    if ((messageId >= 191 && messageId <= 194) || !messagePage.valid) return true;
+    const int32_t lh = messagePage.lineHeight;
+    return 316 - portraitHeight(portraitImage) < 21 || lh <= 0 || 318 - 4 * lh < 21;
+}
+
 int32_t Game::paintMessageText(Graphics& g, int32_t start) {
     const int32_t p = messagePortrait();
     MessageLayout layout{2, 236, TOP | HCENTER};

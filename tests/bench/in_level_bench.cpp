@@ -187,7 +187,7 @@ void BM_InLevelFrameBusy(benchmark::State& state) {
     }
     // Enemies die and shots end between refills: most of them, not all, are on
     // show (of the 2 * count shots, sparks and explosions at least half).
-    check(state, counts, Claim{.stepped = 0.99, .enemies = 0.6 * count, .shots = count});
+    check(state, counts, Claim{.stepped = 0.99, .enemies = 0.6 * count, .shots = static_cast<double>(count)});
     setPixels(state, static_cast<double>(width) * 320);
 }
 BENCHMARK(BM_InLevelFrameBusy)->ArgsProduct({{240, 400, 640, 853}, {1, 4, 8, 10}});
