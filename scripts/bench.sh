@@ -42,8 +42,9 @@ if [ $report_only = 0 ]; then
   pin=(taskset -c "$core")
   for bench in graphics_bench sprites_bench in_level_bench; do
     echo "== $bench ($reps repetitions on core $core)" >&2
-    "${pin[@]}" "$release/tests/bench/$bench" --benchmark_repetitions="$reps" --benchmark_min_time=0.1 \
-      --benchmark_out="$out/$bench.json" --benchmark_out_format=json >/dev/null
+    # Run in the results folder: the in-level bench's game keeps its records there.
+    (cd "$out" && "${pin[@]}" "$release/tests/bench/$bench" --benchmark_repetitions="$reps" \
+      --benchmark_min_time=0.1 --benchmark_out="$out/$bench.json" --benchmark_out_format=json >/dev/null)
   done
 
   echo "== jar install against unzip, whole processes, paired" >&2
@@ -148,8 +149,10 @@ for n in (4, 6, 8):
         "the SSE2 path")
 row("50 sprites 32×32 (clear border, soft ring, opaque middle)", "BM_Sprites50", "BM_MemcpySprites50Pixels",
     "a `memcpy` of the same pixels", 4.5, "50 sprites")
-row("a line of 40 glyphs", "BM_TextLine40", "BM_MemcpyText40Pixels", "a `memcpy` of the same pixels", 6,
-    "40 glyphs")
+row("a line of 40 glyphs, looked up through the engine's glyph cache", "BM_TextLine40/cache:1",
+    "BM_MemcpyText40Pixels", "a `memcpy` of the same pixels", 6, "40 glyphs")
+row("the same, each glyph looked up in the font's table", "BM_TextLine40/cache:0", "BM_MemcpyText40Pixels",
+    "a `memcpy` of the same pixels")
 row("full tile layer 853×299", "BM_TileLayerFull", "BM_MemcpyTileLayerPixels", "a `memcpy` of the same pixels")
 ms = "the framebuffer `memset`"
 row("in-level frame, world stepping, player walking, width 240", "BM_InLevelFrame/240",
