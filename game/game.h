@@ -295,6 +295,8 @@ public:
     void paintLoadingScreen(Graphics& g);
     void paintInLevel(Graphics& g);
     void paintStatusBar(Graphics& g);
+    PaintState::StatusBarShown statusBarNow(const Graphics& g) const;
+    void answerStatusBarAsk(const Graphics& g);
     void paintChallengeBar(Graphics& g);
     void paintGrappleIcon(Graphics& g);
     void paintMessageBox(Graphics& g);
@@ -346,7 +348,24 @@ public:
         int32_t anchor;
     };
     int32_t messagePortrait();  // -1 for none
-    int32_t drawMessageLine(Graphics& g, const MessageLayout& layout, int32_t start, int32_t y);
+    bool messageBoxMayCoverStatusBar();
+    struct MessageSpan {
+        int32_t start, end;  // the characters of one line: [start, end)
+    };
+    MessageSpan measureMessageLine(const MessageLayout& layout, int32_t start);
+    // The lines of the page on show, measured once: valid while the text (the
+    // same string, not only equal), the font, the start and the layout stay.
+    struct MessagePage {
+        bool valid = false;
+        String text;
+        Arr<Sprite*> font;
+        int32_t start = 0, lineHeight = 0;
+        MessageLayout layout{};
+        int32_t lines = 0;
+        MessageSpan spans[2]{};
+        int32_t next = -1;
+    };
+    MessagePage messagePage;
 
     // ---- Front-end screens (render/front_end_screens.cpp) --------------------
     void paintFrontEnd(Graphics& g);

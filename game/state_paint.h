@@ -20,6 +20,22 @@ struct PaintState {
     int32_t lastArenaShown = 0;
     String arenaText;        // the challenge bar's counter and its label
     int32_t lineHeight = 0;  // font height of the game's font
+    // What the status bar showed when last drawn and into which framebuffer
+    // (none: not known): an open message asks for the bar every frame, and it
+    // is drawn again only when what it would show differs, or something else
+    // may have covered it.
+    struct StatusBarShown {
+        const void* framebuffer = nullptr;
+        int32_t width = 0, health = 0, weapon = 0, ammo = 0, bolts = 0;
+        const void* bar = nullptr;
+        const void* icons = nullptr;
+        const void* font = nullptr;
+        bool operator==(const StatusBarShown&) const = default;
+    };
+    StatusBarShown statusShown;
+    int32_t paintedFrames = 0;      // every paint, whatever the state
+    int32_t lastInLevelFrame = -1;  // the last one the in-level painter drew
+    bool statusBarAsked = false;    // an open message asked for the bar again
     // The menu widgets: the highlighted item's text (drawn by the highlight
     // bar), where each item of the screen was drawn, and the pause ticker.
     String selectedText;

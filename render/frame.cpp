@@ -22,6 +22,7 @@ int32_t interpolate(int32_t p, int32_t c, int32_t t, int32_t alpha) {
 }  // namespace
 
 void Game::paint(Graphics& g) {
+    paintedFrames += 1;
     const bool wide = isWideState(gameState);
     if (wide != lastLayoutWide || screenWidth != lastLayoutWidth) {
         lastLayoutWide = wide;

@@ -13,6 +13,7 @@ int32_t iconHeight(const Image* strip) { return strip != nullptr ? strip->height
 }  // namespace
 
 void Game::paintInLevel(Graphics& g) {
+    answerStatusBarAsk(g);
     if (forceStep) return;  // the step that sets the room up has not run yet
     paintLevel(g);
     g.setClip(0, 21, screenWidth, 299);
@@ -35,8 +36,43 @@ void Game::paintInLevel(Graphics& g) {
         g.translate(d, 0);
         paintMessageBox(g);
         g.translate(-d, 0);
-        hudDirty = true;
+        // The box asks for the bar again. Only the pages that reach over it
+        // need that; for the others the next frame looks whether it must.
+        if (messageBoxMayCoverStatusBar()) {
+            hudDirty = true;
+        } else {
+            statusBarAsked = true;
+        }
     }
+}
+
+void Game::answerStatusBarAsk(const Graphics& g) {
+    // Another painter in between may have drawn over the bar.
+    const bool follows = lastInLevelFrame == paintedFrames - 1;
+    lastInLevelFrame = paintedFrames;
+    if (!statusBarAsked) return;
+    statusBarAsked = false;
+    // Drawn again, the bar would come out as it stands unless what it shows
+    // changed, or it was drawn into another framebuffer or covered since.
+    const PaintState::StatusBarShown now = statusBarNow(g);
+    if (!follows || now.framebuffer == nullptr || !(now == statusShown)) hudDirty = true;
+}
+
+PaintState::StatusBarShown Game::statusBarNow(const Graphics& g) const {
+    PaintState::StatusBarShown s;
+    s.framebuffer = g.pixels.data();
+    s.width = screenWidth;
+    s.health = health;
+    s.weapon = currentWeapon;
+    // An index the bar could not show leaves it unknown: the draw reports it.
+    const bool shown = currentWeapon != 0 && currentWeapon != 6;
+    if (shown && (currentWeapon < 0 || currentWeapon >= ammo.length)) return {};
+    s.ammo = shown ? ammo.at(currentWeapon) : 0;
+    s.bolts = bolts;
+    s.bar = statusBarImage;
+    s.icons = iconStrip;
+    s.font = whiteFont.raw();
+    return s;
 }
 
 void Game::paintChallengeBar(Graphics& g) {
@@ -54,6 +90,7 @@ void Game::paintChallengeBar(Graphics& g) {
 }
 
 void Game::paintStatusBar(Graphics& g) {
+    statusShown = {};  // until it is drawn in full
     const int32_t d = (screenWidth - 240) / 2;
     g.translate(d, 0);
     setFont(whiteFont);
@@ -91,6 +128,7 @@ void Game::paintStatusBar(Graphics& g) {
     }
     g.translate(-d, 0);
     hudDirty = false;
+    statusShown = statusBarNow(g);
 }
 
 void Game::paintGrappleIcon(Graphics& g) {

@@ -53,6 +53,14 @@ void Game::paintMessageFrame(Graphics& g) {
     g.drawImage(portraitImage, 2, f + 2 - b * p, TOP | LEFT);
 }
 
+// The box stays below the status bar, except the pages that draw the player
+// beside it, a portrait or lines tall enough to reach the top rows.
+bool Game::messageBoxMayCoverStatusBar() {
+    if ((messageId >= 191 && messageId <= 194) || !messagePage.valid) return true;
+    const int32_t lh = messagePage.lineHeight;
+    return 316 - portraitHeight(portraitImage) < 21 || lh <= 0 || 318 - 4 * lh < 21;
+}
+
 int32_t Game::paintMessageText(Graphics& g, int32_t start) {
     const int32_t p = messagePortrait();
     MessageLayout layout{2, 236, TOP | HCENTER};
@@ -65,13 +73,34 @@ int32_t Game::paintMessageText(Graphics& g, int32_t start) {
     g.setClip(0, 0, canvasWidth, canvasHeight);
     const int32_t lh = fontHeight();
     const int32_t n = messageText.length();
-    const int32_t e = drawMessageLine(g, layout, start, 318 - 3 * lh);
-    if (e >= n) return -1;
-    const int32_t next = drawMessageLine(g, layout, e, 318 - 2 * lh);
-    return next < n ? next : -1;
+    const int32_t x = (layout.anchor & HCENTER) != 0 ? 120 : layout.x;
+    // The characters are drawn from the text itself, not from a copy made every frame.
+    auto draw = [&](const MessageSpan& s, int32_t line) {
+        if (s.end - s.start > 0)
+            drawSubstring(g, messageText, s.start, s.end - s.start, x, 318 - (3 - line) * lh, layout.anchor);
+    };
+    MessagePage& page = messagePage;
+    if (page.valid && &page.text.text() == &messageText.text() && page.font.raw() == font.raw() &&
+        page.start == start && page.lineHeight == lh && page.layout.x == layout.x &&
+        page.layout.width == layout.width && page.layout.anchor == layout.anchor) {
+        for (int32_t k = 0; k < page.lines; ++k) draw(page.spans[k], k);
+        return page.next;
+    }
+    // Measured and drawn line by line, as a failing measure leaves the lines before it drawn.
+    page = MessagePage{false, messageText, font, start, lh, layout};
+    int32_t from = start;
+    do {
+        const MessageSpan s = measureMessageLine(layout, from);
+        draw(s, page.lines);
+        page.spans[page.lines++] = s;
+        from = s.end;
+    } while (page.lines < 2 && from < n);
+    page.next = from < n ? from : -1;
+    page.valid = true;
+    return page.next;
 }
 
-int32_t Game::drawMessageLine(Graphics& g, const MessageLayout& layout, int32_t p, int32_t y) {
+Game::MessageSpan Game::measureMessageLine(const MessageLayout& layout, int32_t p) {
     const String& text = messageText;
     const int32_t n = text.length();
     int32_t w = p;  // start of the word being measured
@@ -99,11 +128,7 @@ int32_t Game::drawMessageLine(Graphics& g, const MessageLayout& layout, int32_t 
                     i -= 1;
                 }
             }
-            // The characters are drawn from the text itself, not from a copy made every frame.
-            if (i - p > 0) {
-                drawSubstring(g, text, p, i - p, (layout.anchor & HCENTER) != 0 ? 120 : layout.x, y, layout.anchor);
-            }
-            return i;
+            return MessageSpan{p, i};
         }
         w = i;
     }

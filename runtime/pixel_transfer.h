@@ -203,11 +203,13 @@ extern template void transferRowsAvx2<-1>(const Rows&);
 extern const bool kHaveAvx2;
 #endif
 
-// The fastest of the above this processor has.
+// The fastest of the above this processor has for the row length: rows
+// shorter than one AVX2 register (glyphs, sprite edges) gain nothing from it
+// and pay for the call, so they stay on the inlined SSE2 rows.
 template <int Step>
 inline void transferRows(const Rows& r) {
 #if defined(TN_BLIT_AVX2)
-    if (kHaveAvx2) {
+    if (kHaveAvx2 && r.n >= 8) {
         transferRowsAvx2<Step>(r);
         return;
     }

@@ -113,12 +113,11 @@ BENCHMARK(BM_MemcpyRows57x38);
 // The blended rows of the region above (every pixel alpha 0x80) through one
 // path each, so that the paths can be compared on one processor.
 // range(0): 0 scalar reference, 1 SSE2, 2 AVX2 (skipped where missing).
-void BM_BlendRows57x38(benchmark::State& state) {
-    tn::Image img = makeImage(Fill::HalfAlpha);
-    std::vector<uint32_t> fb(kScreenW * kScreenH, 0xFF000000u);
-    void (*rows)(const tn::blit::Rows&) = tn::blit::transferRowsScalar<1>;
-    if (state.range(0) == 1) rows = tn::blit::transferRowsSse2<1>;
-    if (state.range(0) == 2) {
+using RowsPath = void (*)(const tn::blit::Rows&);
+RowsPath rowsPath(benchmark::State& state, int64_t path) {
+    RowsPath rows = tn::blit::transferRowsScalar<1>;
+    if (path == 1) rows = tn::blit::transferRowsSse2<1>;
+    if (path == 2) {
 #if defined(TN_BLIT_AVX2)
         rows = tn::blit::transferRowsAvx2<1>;
         if (!tn::blit::kHaveAvx2) state.SkipWithError("no AVX2 on this processor");
@@ -126,6 +125,14 @@ void BM_BlendRows57x38(benchmark::State& state) {
         state.SkipWithError("no AVX2 path in this build");
 #endif
     }
+    if (path == 3) rows = tn::blit::transferRows<1>;
+    return rows;
+}
+
+void BM_BlendRows57x38(benchmark::State& state) {
+    tn::Image img = makeImage(Fill::HalfAlpha);
+    std::vector<uint32_t> fb(kScreenW * kScreenH, 0xFF000000u);
+    const RowsPath rows = rowsPath(state, state.range(0));
     int k = 0;
     for (auto _ : state) {
         int x = 10 + (k & 63), y = 20 + ((k >> 6) & 127);
@@ -138,6 +145,29 @@ void BM_BlendRows57x38(benchmark::State& state) {
     setMpix(state, kCellW * kCellH);
 }
 BENCHMARK(BM_BlendRows57x38)->ArgName("path")->Arg(0)->Arg(1)->Arg(2);
+
+// Rows as short as a glyph's (hard edges: opaque ink, clear paper), forty
+// blocks of ten rows side by side, through one path each; path 3 is the one
+// drawing takes.
+// range(0): path as above, 3 the chosen one; range(1): row length.
+void BM_BlendRowsShort(benchmark::State& state) {
+    tn::Image img = makeImage(Fill::Mixed);
+    std::vector<uint32_t> fb(kScreenW * kScreenH, 0xFF000000u);
+    const RowsPath rows = rowsPath(state, state.range(0));
+    const int w = static_cast<int>(state.range(1));
+    int k = 0;
+    for (auto _ : state) {
+        const int y = 20 + (k++ & 127);
+        for (int i = 0; i < 40; ++i) {
+            rows({fb.data() + y * kScreenW + (i * w) % (kScreenW - w), kScreenW, img.pixels.data() + i, img.width, w,
+                  10});
+        }
+        benchmark::DoNotOptimize(fb.data());
+        benchmark::ClobberMemory();
+    }
+    setMpix(state, 40.0 * w * 10);
+}
+BENCHMARK(BM_BlendRowsShort)->ArgNames({"path", "length"})->ArgsProduct({{1, 2, 3}, {2, 3, 4, 5, 6, 7, 8, 12, 16}});
 
 // range(0): box size; Mpix/s counts the box, not only the covered pixels.
 void BM_FillOval(benchmark::State& state) {

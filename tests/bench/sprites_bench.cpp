@@ -161,20 +161,24 @@ struct Font {
     tn::Arr<tn::Sprite*> table;
 };
 
+// range(0): 1 through a glyph cache, as the engine draws its text; 0 each
+// glyph looked up in the font's table.
 void BM_TextLine40(benchmark::State& state) {
     Font font;
     tn::Arr<char16_t> text(kGlyphs);
     for (int i = 0; i < kGlyphs; ++i) text.raw()[i] = static_cast<char16_t>(u'A' + (i * 7) % 26);
     tn::Graphics g;
+    tn::GlyphCache cache;
+    tn::GlyphCache* glyphs = state.range(0) != 0 ? &cache : nullptr;
     int k = 0;
     for (auto _ : state) {
-        tn::drawChars(font.table, g, text, 0, kGlyphs, 0, 20 + (k++ & 127), tn::TOP | tn::LEFT);
+        tn::drawChars(font.table, g, text, 0, kGlyphs, 0, 20 + (k++ & 127), tn::TOP | tn::LEFT, glyphs);
         benchmark::DoNotOptimize(g.pixels.data());
         benchmark::ClobberMemory();
     }
     setRates(state, kGlyphs * kGlyphW * kGlyphH);
 }
-BENCHMARK(BM_TextLine40);
+BENCHMARK(BM_TextLine40)->ArgName("cache")->Arg(0)->Arg(1);
 
 void BM_MemcpyText40Pixels(benchmark::State& state) {
     Font font;

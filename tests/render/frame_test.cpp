@@ -260,6 +260,45 @@ TEST_F(StatusBarTest, WeaponIconAndNumbersAreShownForTheCurrentWeapon) {
     EXPECT_EQ(game.boltsText.text(), u"0");
 }
 
+// An open message asks for the bar again every frame; the next frame draws
+// it again whenever it would not come out as it stands.
+TEST_F(StatusBarTest, AnOpenMessageGetsTheBarDrawnAgainWhenItWouldLookDifferent) {
+    struct Case {
+        const char* what;
+        void (*change)(Game&);
+        bool otherPainter, otherFramebuffer, redrawn;
+    };
+    const Case cases[] = {
+        {"nothing", [](Game&) {}, false, false, false},
+        {"bolts", [](Game& x) { x.bolts += 10; }, false, false, true},
+        {"health", [](Game& x) { x.health -= 4; }, false, false, true},
+        {"negative health", [](Game& x) { x.health = -2; }, false, false, true},
+        {"weapon", [](Game& x) { x.currentWeapon = 2; }, false, false, true},
+        {"ammunition shown", [](Game& x) { x.ammo.at(3) -= 1; }, false, false, true},
+        {"ammunition of another weapon", [](Game& x) { x.ammo.at(2) -= 1; }, false, false, false},
+        {"a weapon the bar cannot show", [](Game& x) { x.currentWeapon = 99; }, false, false, true},
+        {"a menu frame in between", [](Game&) {}, true, false, true},
+        {"another framebuffer", [](Game&) {}, false, true, true},
+    };
+    Graphics other;
+    for (const Case& c : cases) {
+        game.health = 20;
+        game.currentWeapon = 3;
+        game.ammo.at(3) = 25;
+        game.ammo.at(2) = 7;
+        game.bolts = 100;
+        game.answerStatusBarAsk(g);  // an in-level frame: the bar drawn in it
+        game.paintStatusBar(g);
+        game.statusBarAsked = true;  // the message box of that frame
+        game.hudDirty = false;
+        c.change(game);
+        game.paintedFrames += c.otherPainter ? 2 : 1;
+        game.answerStatusBarAsk(c.otherFramebuffer ? other : g);
+        EXPECT_EQ(game.hudDirty, c.redrawn) << c.what;
+        EXPECT_FALSE(game.statusBarAsked) << c.what;
+    }
+}
+
 TEST_F(StatusBarTest, StatusBarIsCentredOnWideScreens) {
     g.resize(300);
     game.screenWidth = 300;

@@ -175,6 +175,42 @@ TEST_F(WidgetTest, MessageTextShowsTwoLinesAndSaysWhereTheNextScreenfulStarts) {
     EXPECT_EQ(game->paintMessageText(g, 78), -1);
 }
 
+// The page's lines are measured once and drawn again from what was measured:
+// each paint must match one measured afresh, as the start, the text or the
+// layout (chained with a portrait) changes under it.
+TEST_F(WidgetTest, MessagePageDrawnFromItsMeasuredLinesMatchesAFreshLayout) {
+    load();
+    std::u16string thirty, five;
+    for (int32_t i = 0; i < 30; ++i) thirty += i < 5 ? u"CD " : u"AB ";
+    for (int32_t i = 0; i < 5; ++i) five += u"AB ";
+    const String a(thirty), b(five), sameAsA(thirty);
+    game->messageId = 117;
+    struct Step {
+        const String* text;
+        int32_t start;
+        bool chained;
+        int32_t next;
+    };
+    const Step steps[] = {
+        {&a, 0, false, 78}, {&a, 0, false, 78},       {&a, 78, false, -1}, {&a, 0, false, 78}, {&b, 0, false, -1},
+        {&a, 0, false, 78}, {&sameAsA, 0, false, 78}, {&a, 0, true, 66},  // narrower beside the portrait   {&a, 0,
+                                                                          // false, 78},
+    };
+    int32_t k = 0;
+    for (const Step& s : steps) {
+        game->messageText = *s.text;
+        game->messageChained = s.chained;
+        clear();
+        EXPECT_EQ(game->paintMessageText(g, s.start), s.next) << "step " << k;
+        const std::vector<uint32_t> drawn = g.pixels;
+        game->messagePage = {};
+        clear();
+        EXPECT_EQ(game->paintMessageText(g, s.start), s.next) << "step " << k;
+        EXPECT_EQ(drawn, g.pixels) << "step " << k;
+        ++k;
+    }
+}
+
 TEST_F(WidgetTest, EndingDrawsItsLastPictureForAnyCounterBeyondTheTable) {
     load();
     const Arr<Sprite*> all = game->loadSpriteTable(3072);

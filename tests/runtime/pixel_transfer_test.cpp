@@ -17,7 +17,8 @@ struct Path {
     RowsFn forward, mirrored;
 };
 
-// Every vector path this processor can run, each checked against the scalar rows.
+// Every vector path this processor can run, and the choice among them by row
+// length, each checked against the scalar rows.
 std::vector<Path> vectorPaths() {
     std::vector<Path> out;
 #if defined(__SSE2__)
@@ -26,6 +27,8 @@ std::vector<Path> vectorPaths() {
 #if defined(TN_BLIT_AVX2)
     if (kHaveAvx2) out.push_back({"avx2", transferRowsAvx2<1>, transferRowsAvx2<-1>});
 #endif
+    // What drawing calls: a path picked by processor and row length.
+    out.push_back({"chosen", transferRows<1>, transferRows<-1>});
     return out;
 }
 
