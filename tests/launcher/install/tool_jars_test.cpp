@@ -3,7 +3,6 @@
 // entries replacing earlier ones of the same name, or fails with its message.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,6 +12,7 @@
 #include "launcher/install/utf8_path.h"
 #include "launcher/install/zip_reader.h"
 #include "support/temp_dir.h"
+#include "support/tool_corpus.h"
 
 namespace tn {
 namespace {
@@ -63,19 +63,13 @@ size_t filesBelow(const std::string& folder) {
 }
 
 TEST(ToolJars, UnpackAsTheirToolsWroteThem) {
-    const char* corpus = std::getenv("TN_TOOL_JARS");
-    if (!corpus || !*corpus) GTEST_SKIP() << "run through ctest, which makes the archives first";
-    std::ifstream index(test::pathOf(std::string(corpus) + "/index.txt"));
-    ASSERT_TRUE(index) << "no archives in " << corpus;
+    const test::ToolCorpus corpus = test::toolCorpus("TN_TOOL_JARS");
+    if (corpus.folder.empty()) GTEST_SKIP() << "run through ctest, which makes the archives first";
+    ASSERT_FALSE(corpus.files.empty()) << "no archives in " << corpus.folder;
     test::TempDir tmp;
     const bool folds = caseInsensitive(tmp.path());
-    std::string line;
-    int archives = 0;
-    while (std::getline(index, line)) {
-        ++archives;
-        const std::string name = line.substr(0, line.find('\t'));
-        const std::string expect = line.substr(line.find('\t') + 1);
-        const std::string archive = std::string(corpus) + "/" + name;
+    for (const auto& [name, expect] : corpus.files) {
+        const std::string archive = corpus.folder + "/" + name;
         const std::string dest = tmp.file(name + ".out");
         std::string error;
         if (expect != "ok") {
@@ -97,7 +91,6 @@ TEST(ToolJars, UnpackAsTheirToolsWroteThem) {
         EXPECT_TRUE(installGameFiles(archive, data, error)) << name << ": " << error;
         EXPECT_TRUE(dataReady(data)) << name;
     }
-    EXPECT_GT(archives, 0);
 }
 
 }  // namespace
