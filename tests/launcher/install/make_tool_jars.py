@@ -125,6 +125,8 @@ def main():
     streamed_zip("py_descriptors.zip")
     python_zip("py_bzip2.zip", names, compression=zipfile.ZIP_BZIP2,
                expect="entry 'RP1' uses compression method 12, which this reader does not implement")
+    python_zip("py_lzma.zip", names, compression=zipfile.ZIP_LZMA,
+               expect="entry 'RP1' uses compression method 14, which this reader does not implement")
 
     tree = os.path.join(OUT, "tree")
     make_tree(tree)
