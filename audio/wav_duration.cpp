@@ -1,5 +1,6 @@
 #include "audio/wav_duration.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tn {
@@ -30,7 +31,10 @@ int64_t wavDurationMillis(const int8_t* data, int32_t length) {
             fmtSeen = true;
         }
         if (std::memcmp(chunk, "data", 4) == 0) {
-            dataSize = size;
+            // Deliberate: capped at the bytes present; a WAV written to a pipe
+            // declares 0xFFFFFFFF or 0x7FFFF000, a truncated one more than it
+            // holds, and either would block lower sounds for hours.
+            dataSize = std::min(size, end - (offset + 8));
             break;
         }
         uint64_t pad = size & 1;

@@ -10,7 +10,7 @@ packages=(
   googletest libbenchmark-dev
   clang libclang-rt-14-dev
   wine64 xvfb xauth xdotool x11-apps imagemagick
-  unzip
+  unzip zip sox
   openssl libssl-dev python3
 )
 

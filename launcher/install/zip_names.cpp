@@ -39,14 +39,16 @@ bool isDeviceName(const std::string& element) {
 
 }  // namespace
 
-bool isSafeEntryName(const std::string& name) {
+std::string unsafeNameReason(const std::string& name) {
     std::string n = name;
     for (char& c : n)
         if (c == '\\') c = '/';
-    if (n.empty() || n[0] == '/') return false;
+    if (n.empty()) return "the name is empty";
+    if (n[0] == '/') return "it starts at the root of the drive";
     // Deliberate: a colon anywhere (a drive, or an alternate data stream) and
     // a NUL byte (which would cut the name short) are refused.
-    if (n.find(':') != std::string::npos || n.find('\0') != std::string::npos) return false;
+    if (n.find(':') != std::string::npos) return "a colon names a drive or a stream";
+    if (n.find('\0') != std::string::npos) return "it holds a NUL byte";
     size_t start = 0;
     while (start <= n.size()) {
         size_t stop = n.find('/', start);
@@ -54,16 +56,20 @@ bool isSafeEntryName(const std::string& name) {
         const std::string element = n.substr(start, stop - start);
         start = stop + 1;
         if (element.empty() || element == ".") continue;
-        if (element == "..") return false;
+        if (element == "..") return "a '..' leaves the folder";
         // Deliberate: dots-and-spaces elements such as ".. " or "..." are
         // refused too, since Windows trims them to "..".
-        if (isParentLike(element)) return false;
+        if (isParentLike(element)) return "Windows reads '" + element + "' as '..'";
         // Deliberate: Windows drops a trailing dot or space, so "a." and "a"
         // would be one file, and a device name opens the device, not a file.
-        if (element.back() == '.' || element.back() == ' ' || isDeviceName(element)) return false;
+        if (element.back() == '.' || element.back() == ' ')
+            return "Windows drops the trailing dot or space of '" + element + "'";
+        if (isDeviceName(element)) return "'" + element + "' is a device on Windows";
     }
-    return true;
+    return "";
 }
+
+bool isSafeEntryName(const std::string& name) { return unsafeNameReason(name).empty(); }
 
 std::string foldedEntryName(const std::string& name) {
     std::string out;

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <limits>
-#include <set>
 #include <system_error>
 
 #include "launcher/install/utf8_path.h"
@@ -106,7 +106,9 @@ private:
     fs::path root_;
 };
 
-std::string unsafeName(const ZipEntry& e) { return "the archive contains an unsafe path: '" + e.name + "'"; }
+std::string unsafeName(const ZipEntry& e, const std::string& why) {
+    return "the archive contains an unsafe path: '" + e.name + "' (" + why + ")";
+}
 
 bool hasLocalHeader(const std::vector<uint8_t>& buffer, const ZipEntry& e) {
     return uint64_t{e.localHeaderOffset} + kLocalFixedSize <= buffer.size() &&
@@ -146,22 +148,24 @@ bool localNameMatches(const std::vector<uint8_t>& buffer, const ZipEntry& e) {
     if (!hasLocalHeader(buffer, e)) return true;  // reported by locateEntryData
     const uint64_t at = uint64_t{e.localHeaderOffset} + kLocalFixedSize;
     const uint64_t length = le16(buffer, e.localHeaderOffset + 26);
+    // Deliberate: compared as bytes; char is signed here, so comparing it with
+    // the buffer's uint8_t failed for every name byte from 0x80 up (UTF-8).
     return length == e.name.size() && at + length <= buffer.size() &&
-           std::equal(e.name.begin(), e.name.end(), buffer.begin() + static_cast<std::ptrdiff_t>(at));
+           (length == 0 || std::memcmp(e.name.data(), buffer.data() + at, static_cast<size_t>(length)) == 0);
 }
 
 struct Extraction {
     const std::vector<uint8_t>& buffer;
     ZipSink& sink;
-    std::set<std::string> names;  // folded names of the files written so far
     uint64_t written = 0;
 };
 
 bool extractEntry(Extraction& x, const ZipEntry& e, std::string& error) {
     const std::vector<uint8_t>& buffer = x.buffer;
     std::string name = slashed(e.name);
-    if (!isSafeEntryName(e.name) || !localNameMatches(buffer, e)) {
-        error = unsafeName(e);
+    const std::string why = unsafeNameReason(e.name);
+    if (!why.empty() || !localNameMatches(buffer, e)) {
+        error = unsafeName(e, why.empty() ? "its local header names it differently" : why);
         return false;
     }
     if (e.flags & 1) {
@@ -169,12 +173,9 @@ bool extractEntry(Extraction& x, const ZipEntry& e, std::string& error) {
         return false;
     }
     if (name.back() == '/') return x.sink.folder(name, error);
-    // Deliberate: names equal but for letter case would be one file on
-    // Windows, the later silently replacing the earlier.
-    if (!x.names.insert(foldedEntryName(name)).second) {
-        error = unsafeName(e);
-        return false;
-    }
+    // A later entry of the same name, or one differing only in letter case on
+    // a case-insensitive file system, overwrites the earlier file: obfuscated
+    // jars hold a.class beside A.class.
 
     uint64_t offset = 0;
     if (!locateEntryData(buffer, e, offset, error)) return false;
@@ -333,7 +334,7 @@ bool extractArchiveBytes(const std::vector<uint8_t>& buffer, ZipSink& sink, std:
     std::vector<ZipEntry> entries;
     if (!readCentralDirectory(buffer, entries, error)) return false;
     if (!sink.start(error) || !entriesAreDisjoint(buffer, entries, error)) return false;
-    Extraction x{buffer, sink, {}, 0};
+    Extraction x{buffer, sink, 0};
     for (const ZipEntry& e : entries)
         if (!extractEntry(x, e, error)) return false;
     return true;

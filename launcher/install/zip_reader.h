@@ -49,8 +49,11 @@ bool locateEntryData(const std::vector<uint8_t>& buffer, const ZipEntry& entry, 
 // colons, NUL bytes).
 bool isSafeEntryName(const std::string& name);
 
-// The name as the file system compares it: slashes for backslashes, no empty
-// or "." elements, ASCII letters lower-cased.
+// Why isSafeEntryName refuses the name, in a few words; empty when it is safe.
+std::string unsafeNameReason(const std::string& name);
+
+// The name as a case-insensitive file system compares it: slashes for
+// backslashes, no empty or "." elements, ASCII letters lower-cased.
 std::string foldedEntryName(const std::string& name);
 
 // Where extraction puts the entries. Names are given with forward slashes

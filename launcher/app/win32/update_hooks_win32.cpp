@@ -55,6 +55,7 @@ void startUpdate(LauncherApp& app) {
     app.updateLine = widen("Starting\xE2\x80\xA6");
     refreshControls(app);
     setStatus(app, "Updating to " + app.release.tag + ". Please don't close this window.", colors::kStatusBusy);
+    testReport(app, "update started");
     if (!startUpdateWorker(app.window, app.exeFolder, app.release, kLauncherVersion)) {
         // No worker thread: the update ends at once, as any failed update does.
         auto* result = new UpdateResult{false, "could not start the update", app.release.tag};

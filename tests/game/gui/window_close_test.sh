@@ -49,10 +49,17 @@ for _ in $(seq 1 200); do
 done
 [ -f "$work/saves/rec1.bin" ] || fail "no new game started"
 [ "$(byte_at "$work/saves/rec1.bin" 0)" = "0" ] || fail "the new game's slot was not erased"
-# Play a few seconds: walk right.
-xdotool keydown --window "$wid" Right 2>/dev/null
-sleep 3
-xdotool keyup --window "$wid" Right 2>/dev/null
+# Play a few seconds: walk right. Play time counts only once the level's
+# opening message is closed, and on a loaded machine the presses above may all
+# have landed during the loading: each round closes a message page if one is
+# open (otherwise it fires, which does no harm here), then walks.
+for _ in $(seq 1 6); do
+  xdotool key --window "$wid" space 2>/dev/null
+  sleep 0.3
+  xdotool keydown --window "$wid" Right 2>/dev/null
+  sleep 1
+  xdotool keyup --window "$wid" Right 2>/dev/null
+done
 sleep 1
 close_and_wait
 record="$work/saves/rec1.bin"

@@ -3,7 +3,9 @@
 # the display toggles through real clicks, installing a jar through the
 # Choose button (the test build's picker is scripted), and Play starting a
 # stand-in game whose command line is checked, including a data folder with
-# spaces and a trailing backslash. Screenshots are left in <work>/run.
+# spaces and a trailing backslash. Screenshots are left in <work>/run. Both
+# launchers are test-switch builds: their start-up release checks go to a
+# closed loopback port, and each must have reported its failure.
 #
 #   launcher_gui_test.sh <launcher_scripted.exe> <game_stand_in.exe> <Tinhollow.exe> <work folder> <wine64>
 set -euo pipefail
@@ -21,6 +23,9 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINE=$wine RUN=$run
 export TN_STAND_IN_SLEEP_MS=4000
+# A loopback port nothing listens on: the release checks fail at once, here.
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+export TN_UPDATE_TEST_ORIGIN=https://127.0.0.1:$port TN_UPDATE_TEST_REPORT=$run/report.txt
 unset WINESERVER
 
 install="$run/Plover Games/Tinhollow"
@@ -59,11 +64,21 @@ find_window() {  # title-pattern tries: prints the first visible such window, po
     printf '%s' "$found"
 }
 launcher_pid=
+checks_reported=0
 start_launcher() {  # [program]
     "$WINE" "${1:-$INSTALL/Tinhollow.exe}" --choose "$(winpath "$RUN/My Jars/game.jar")" >"$RUN/launcher.log" 2>&1 &
     launcher_pid=$!
     W=$(find_window '^Plover: Tinhollow$' 150)
     [ -n "$W" ] || fail "the launcher window did not appear"
+    # Its release check went to the loopback origin and failed there.
+    checks_reported=$((checks_reported + 1))
+    for _ in $(seq 1 150); do
+        [ "$(grep -c '^check error=' "$TN_UPDATE_TEST_REPORT" 2>/dev/null)" -ge "$checks_reported" ] && break
+        sleep 0.2
+    done
+    [ "$(grep -c '^check error=' "$TN_UPDATE_TEST_REPORT" 2>/dev/null)" -ge "$checks_reported" ] ||
+        fail "no failed release check reported: $(cat "$TN_UPDATE_TEST_REPORT" 2>/dev/null)"
+    grep -q "^check release=" "$TN_UPDATE_TEST_REPORT" 2>/dev/null && fail "a release check found a release"
     sleep 1
 }
 stop_launcher() {

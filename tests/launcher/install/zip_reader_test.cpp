@@ -235,8 +235,8 @@ TEST_F(ZipReaderTest, EntryFailuresStopAndKeepEarlierEntries) {
     otherLocalName.localName = "RP2.exe";
 
     const Case cases[] = {
-        {item("../evil", "x"), "the archive contains an unsafe path: '../evil'"},
-        {item("\\evil", "x"), "the archive contains an unsafe path: '\\evil'"},
+        {item("../evil", "x"), "the archive contains an unsafe path: '../evil' (a '..' leaves the folder)"},
+        {item("\\evil", "x"), "the archive contains an unsafe path: '\\evil' (it starts at the root of the drive)"},
         {encrypted, "entry 'RP2' is encrypted"},
         {storedMismatch, "entry 'RP2' is stored but its sizes disagree"},
         {truncated, "entry 'RP2' did not decompress cleanly"},
@@ -247,13 +247,18 @@ TEST_F(ZipReaderTest, EntryFailuresStopAndKeepEarlierEntries) {
         {method12, "entry 'RP2' uses compression method 12, which this reader does not implement"},
         {noLocal, "entry 'RP2' has no local header"},
         {pastEnd, "entry 'RP2' runs past the end of the file"},
-        {item("COM1", "to the serial port"), "the archive contains an unsafe path: 'COM1'"},
-        {item("sub/nul.txt", "x"), "the archive contains an unsafe path: 'sub/nul.txt'"},
-        {item("RP2.", "x"), "the archive contains an unsafe path: 'RP2.'"},
-        {item("RP2:stream", "x"), "the archive contains an unsafe path: 'RP2:stream'"},
-        {item("rp1", "replaces the first"), "the archive contains an unsafe path: 'rp1'"},
-        {item(".//Rp1", "replaces the first"), "the archive contains an unsafe path: './/Rp1'"},
-        {otherLocalName, "the archive contains an unsafe path: 'RP2'"},
+        {item("COM1", "to the serial port"),
+         "the archive contains an unsafe path: 'COM1' ('COM1' is a device on Windows)"},
+        {item("sub/nul.txt", "x"),
+         "the archive contains an unsafe path: 'sub/nul.txt' ('nul.txt' is a device on Windows)"},
+        {item("RP2.", "x"),
+         "the archive contains an unsafe path: 'RP2.' (Windows drops the trailing dot or space of 'RP2.')"},
+        {item("RP2:stream", "x"),
+         "the archive contains an unsafe path: 'RP2:stream' (a colon names a drive or a stream)"},
+        {item("RP2/. ./x", "x"), "the archive contains an unsafe path: 'RP2/. ./x' (Windows reads '. .' as '..')"},
+        {item(std::string("RP2\0.exe", 8), "x"),
+         std::string("the archive contains an unsafe path: 'RP2\0.exe' (it holds a NUL byte)", 69)},
+        {otherLocalName, "the archive contains an unsafe path: 'RP2' (its local header names it differently)"},
     };
     for (const Case& c : cases) {
         fs::remove_all(fsPath(tmp.file("out")));
@@ -271,6 +276,45 @@ TEST_F(ZipReaderTest, EntryFailuresStopAndKeepEarlierEntries) {
         for (const auto& entry : fs::directory_iterator(fsPath(dest)))
             names.push_back(utf8Text(entry.path().filename()));
         EXPECT_EQ(names, std::vector<std::string>{"RP1"}) << c.message;
+    }
+}
+
+// Names with bytes from 0x80 up (UTF-8), and names that one file system or
+// another takes for the same file: each entry is written, a later one
+// replacing the earlier file.
+TEST_F(ZipReaderTest, WritesEveryNameLaterEntriesWinning) {
+    const bool folds = [&] {
+        fs::create_directories(fsPath(dest));
+        test::writeBytes(dest + "/Probe", "x");
+        const bool folded = exists("probe");
+        fs::remove_all(fsPath(dest));
+        return folded;
+    }();
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> entries;
+        std::vector<std::pair<std::string, std::string>> expected;  // on a case-sensitive file system
+        std::vector<std::pair<std::string, std::string>> folded;    // where case is ignored
+    };
+    const Case cases[] = {
+        {{{"données/résumé.txt", "accents"}, {"日本", "CJK"}},
+         {{"données/résumé.txt", "accents"}, {"日本", "CJK"}},
+         {{"données/résumé.txt", "accents"}, {"日本", "CJK"}}},
+        {{{"RP1", "first"}, {"RP1", "second"}}, {{"RP1", "second"}}, {{"RP1", "second"}}},
+        {{{"a.class", "lower"}, {"A.class", "upper"}},
+         {{"a.class", "lower"}, {"A.class", "upper"}},
+         {{"a.class", "upper"}}},
+        {{{"RP1", "first"}, {".//rp1", "second"}}, {{"RP1", "first"}, {"rp1", "second"}}, {{"RP1", "second"}}},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(fsPath(tmp.file("out")));
+        ZipWriter w;
+        for (const auto& [name, data] : c.entries) w.add(item(name, data));
+        ASSERT_TRUE(extract(w)) << error;
+        const auto& want = folds ? c.folded : c.expected;
+        size_t files = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(fsPath(dest))) files += entry.is_regular_file();
+        EXPECT_EQ(files, want.size()) << c.entries[0].first;
+        for (const auto& [name, data] : want) EXPECT_EQ(content(name), data) << name;
     }
 }
 

@@ -37,9 +37,9 @@ tls_server() {
   local root=$1 script=$2
   rm -f "$work/port"
   python3 "$script" --root "$root" --cert "$pki/server.pem" --key "$pki/server.key" \
-    --port-file "$work/port" --lifetime 280 </dev/null >"$work/server.log" 2>&1 &
+    --port-file "$work/port" </dev/null >"$work/server.log" 2>&1 &
   server_pid=$!
-  for _ in $(seq 100); do [ -s "$work/port" ] && break; sleep 0.1; done
+  for _ in $(seq 600); do [ -s "$work/port" ] && break; kill -0 "$server_pid" 2>/dev/null || break; sleep 0.1; done
   [ -s "$work/port" ] || { echo "the test server did not start"; cat "$work/server.log"; exit 1; }
   port=$(cat "$work/port")
 }

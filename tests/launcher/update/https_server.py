@@ -5,7 +5,10 @@ Serves the files below --root. Special paths:
   /status/NNN/...      answers with status NNN
   /nolength/PATH       serves PATH with no Content-Length (the body ends when the connection closes)
 Every request is appended to ROOT/requests.log as "PATH\tUser-Agent\tAccept".
-Writes the port it listens on to --port-file and stops by itself after --lifetime seconds.
+Writes the port it listens on to --port-file. Stops when the process that
+started it has ended (a test script killed by its timeout leaves no server
+behind), or after --lifetime seconds if one is given. TLS handshakes run in
+each connection's own thread, so a slow client never holds up the others.
 """
 import argparse
 import http.server
@@ -13,6 +16,7 @@ import os
 import ssl
 import sys
 import threading
+import time
 import urllib.parse
 
 
@@ -22,7 +26,7 @@ def main():
     ap.add_argument("--cert", required=True)
     ap.add_argument("--key", required=True)
     ap.add_argument("--port-file", required=True)
-    ap.add_argument("--lifetime", type=float, default=300)
+    ap.add_argument("--lifetime", type=float, default=0)
     args = ap.parse_args()
     root = os.path.realpath(args.root)
     log_lock = threading.Lock()
@@ -32,6 +36,10 @@ def main():
 
         def log_message(self, fmt, *a):
             pass
+
+        def setup(self):
+            self.request.do_handshake()  # here, in this connection's thread
+            super().setup()
 
         def do_GET(self):
             with log_lock, open(os.path.join(root, "requests.log"), "a", encoding="utf-8") as log:
@@ -72,13 +80,19 @@ def main():
     server.daemon_threads = True
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(args.cert, args.key)
-    server.socket = context.wrap_socket(server.socket, server_side=True)
+    server.socket = context.wrap_socket(server.socket, server_side=True, do_handshake_on_connect=False)
     with open(args.port_file + ".tmp", "w") as f:
         f.write(str(server.server_address[1]))
     os.replace(args.port_file + ".tmp", args.port_file)
-    timer = threading.Timer(args.lifetime, server.shutdown)
-    timer.daemon = True
-    timer.start()
+    parent = os.getppid()
+
+    def watch():
+        started = time.monotonic()
+        while os.getppid() == parent and not (args.lifetime and time.monotonic() - started > args.lifetime):
+            time.sleep(0.5)
+        server.shutdown()
+
+    threading.Thread(target=watch, daemon=True).start()
     server.serve_forever()
     return 0
 

@@ -111,6 +111,17 @@ TEST_F(StagedInstall, InstallsTheBuildKeepingPredecessorsAndTheUsersFiles) {
                                                "Installing\xE2\x80\xA6", "Updated to tinhollow-v1.1.0."}));
 }
 
+// A release may carry names beyond ASCII, as any notice in another language.
+TEST_F(StagedInstall, InstallsNamesWithBytesFrom0x80Up) {
+    publish(buildZip({{"Tinhollow.exe", "new launcher"},
+                      {"bin/tinhollow_port.exe", "new game"},
+                      {"LICENSES/Lizenz-für-Grafik.txt", "Hinweis"},
+                      {"version.txt", "1.1.0\n"}}));
+    std::string error;
+    ASSERT_TRUE(run(error)) << error;
+    EXPECT_EQ(readBytes(inst + "/LICENSES/Lizenz-für-Grafik.txt"), "Hinweis");
+}
+
 TEST_F(StagedInstall, DownloadsUnderAFixedNameWhateverTheAssetIsCalled) {
     release.assetName = "..\\..\\evil.exe";
     publish(standardBuild());

@@ -34,10 +34,9 @@ wait_for() {  # wait_for SECONDS COMMAND...
   return 1
 }
 reported() { grep -q -- "$1" "$report" 2>/dev/null; }
-window_of() { xdotool search --name '^Plover: Tinhollow$' 2>/dev/null | head -1; }
 close_launchers() {
   "$wine" taskkill /im Tinhollow.exe >/dev/null 2>&1 || true
-  wait_for 20 bash -c '! xdotool search --name "^Plover: Tinhollow$" >/dev/null 2>&1' || true
+  wait_for 60 bash -c '! xdotool search --name "^Plover: Tinhollow$" >/dev/null 2>&1' || fail "a launcher did not close"
 }
 
 # 1. The start-up clean-up: a "-dev" build leaves recorded ".old" files, a release build deletes them.
@@ -48,14 +47,14 @@ printf 'previous' >"$dev/bin/tinhollow_port.exe.old"
 printf 'the user\x27s' >"$dev/notes.old"
 printf 'bin/tinhollow_port.exe.old\n' >"$dev/update-moved.txt"
 (cd "$dev" && "$wine" Tinhollow.exe >/dev/null 2>&1 &)
-wait_for 60 bash -c '[ -n "$(xdotool search --name "^Plover: Tinhollow$" 2>/dev/null)" ]' || fail "the -dev launcher did not open"
+wait_for 120 bash -c '[ -n "$(xdotool search --name "^Plover: Tinhollow$" 2>/dev/null)" ]' || fail "the -dev launcher did not open"
 sleep 1
 [ -f "$dev/bin/tinhollow_port.exe.old" ] && [ -f "$dev/update-moved.txt" ] && [ -d "$dev/update" ] \
   || fail "a -dev build cleaned up"
 close_launchers
 cp "$launcher100" "$dev/Tinhollow.exe"
 (cd "$dev" && "$wine" Tinhollow.exe >/dev/null 2>&1 &)
-wait_for 60 reported "check release=1.0.1 version=1.0.0 state=Available" || fail "the 1.0.0 launcher did not check"
+wait_for 120 reported "check release=1.0.1 version=1.0.0 state=Available" || fail "the 1.0.0 launcher did not check"
 [ ! -e "$dev/bin/tinhollow_port.exe.old" ] || fail "the recorded .old file is still there"
 [ ! -e "$dev/update-moved.txt" ] && [ ! -e "$dev/update" ] || fail "the list or the update folder is still there"
 [ -f "$dev/notes.old" ] || fail "the user's own .old file was deleted"
@@ -68,14 +67,24 @@ cp "$launcher100" "$inst/Tinhollow.exe"
 cp "$game" "$inst/bin/tinhollow_port.exe"
 printf 'the user\x27s' >"$inst/notes.old"
 (cd "$inst" && "$wine" Tinhollow.exe >/dev/null 2>&1 &)
-wait_for 60 reported "check release=1.0.1 version=1.0.0 state=Available" || fail "no update offered"
-win=$(window_of)
-[ -n "$win" ] || fail "no launcher window"
-eval "$(xdotool getwindowgeometry --shell "$win")"
+wait_for 120 reported "check release=1.0.1 version=1.0.0 state=Available" || fail "no update offered"
 # The Update button (96 DPI): clientWidth - 196 .. +160, panelTop + 200 .. +30; panelTop = height - 240.
-xdotool mousemove --window "$win" $((WIDTH - 116)) $((HEIGHT - 240 + 215)) click 1
-wait_for 120 reported "update relaunched version=1.0.0" || fail "the update did not finish"
-wait_for 60 reported "check release=1.0.1 version=1.0.1 state=UpToDate" || fail "the new launcher did not report 1.0.1"
+# On a loaded machine the X window can be mapped or sized after the check
+# has been reported, and a click then misses: click until the launcher says
+# the update started.
+for _ in $(seq 10); do
+  win=$(xdotool search --onlyvisible --name '^Plover: Tinhollow$' 2>/dev/null | head -1)
+  if [ -n "$win" ]; then
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    xdotool mousemove --window "$win" $((WIDTH - 116)) $((HEIGHT - 240 + 215)) click 1
+    wait_for 10 reported "update started version=1.0.0" && break
+  else
+    sleep 1
+  fi
+done
+reported "update started version=1.0.0" || fail "the Update button did not start the update"
+wait_for 180 reported "update relaunched version=1.0.0" || fail "the update did not finish"
+wait_for 120 reported "check release=1.0.1 version=1.0.1 state=UpToDate" || fail "the new launcher did not report 1.0.1"
 unzip -p "$package" Tinhollow.exe | cmp -s - "$inst/Tinhollow.exe" || fail "Tinhollow.exe is not the new build"
 unzip -p "$package" bin/tinhollow_port.exe | cmp -s - "$inst/bin/tinhollow_port.exe" || fail "the game is not the new build"
 [ -f "$inst/LICENSES/zlib.txt" ] && [ -f "$inst/README.txt" ] || fail "the notices were not installed"
@@ -85,7 +94,7 @@ close_launchers
 # The old launcher may still have been running when the new one cleaned up:
 # whatever it could not delete then goes at the next start.
 (cd "$inst" && "$wine" Tinhollow.exe >/dev/null 2>&1 &)
-wait_for 60 bash -c "[ \$(grep -c 'version=1.0.1 state=UpToDate' '$report') -ge 2 ]" || fail "the second start did not check"
+wait_for 120 bash -c "[ \$(grep -c 'version=1.0.1 state=UpToDate' '$report') -ge 2 ]" || fail "the second start did not check"
 [ ! -e "$inst/Tinhollow.exe.old" ] && [ ! -e "$inst/bin/tinhollow_port.exe.old" ] || fail ".old files left after a restart"
 [ ! -e "$inst/update-moved.txt" ] || fail "the list is still there"
 close_launchers

@@ -193,11 +193,13 @@ TEST_F(HttpsUpdate, ASignedBuildInstallsAndTheNewLauncherStarts) {
     EXPECT_FALSE(fs::exists(pathOf(inst + "/update")));
 
     ASSERT_TRUE(tn::relaunchLauncher(inst));
+    // The stand-in renames its marker into place once written; a process
+    // start under Wine on a loaded machine can take many seconds.
     std::string marker = inst + "/relaunched.txt";
-    for (int i = 0; i < 200 && !fs::exists(pathOf(marker)); ++i)
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!fs::exists(pathOf(marker)) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_TRUE(fs::exists(pathOf(marker)));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     std::string text = readBytes(marker);
     std::wstring wide(reinterpret_cast<const wchar_t*>(text.data()), text.size() / 2);
     EXPECT_NE(wide.find(L"Tinhollow.exe\""), std::wstring::npos);  // the quoted program path, nothing else

@@ -13,11 +13,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     wchar_t cwd[MAX_PATH];
     DWORD c = GetCurrentDirectoryW(MAX_PATH, cwd);
     std::wstring text = L"relaunched from " + std::wstring(cwd, c) + L" with " + GetCommandLineW();
-    HANDLE file = CreateFileW((folder + L"relaunched.txt").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    // Written beside and then renamed, so that the marker, once there, is whole.
+    const std::wstring part = folder + L"relaunched.txt.part";
+    HANDLE file = CreateFileW(part.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return 1;
     DWORD written = 0;
-    WriteFile(file, text.data(), static_cast<DWORD>(text.size() * sizeof(wchar_t)), &written, nullptr);
+    const DWORD size = static_cast<DWORD>(text.size() * sizeof(wchar_t));
+    const bool ok = WriteFile(file, text.data(), size, &written, nullptr) && written == size;
     CloseHandle(file);
-    return 0;
+    if (!ok) return 1;
+    return MoveFileExW(part.c_str(), (folder + L"relaunched.txt").c_str(), MOVEFILE_REPLACE_EXISTING) ? 0 : 1;
 }
