@@ -231,7 +231,10 @@ void acid(Canvas& t, const Theme& th, Rng& rng) {
 }
 
 void thinFloor(Canvas& t, const Theme& th, Rng& rng, int kind, bool alt) {
-    backdrop(t, th, rng, false);
+    if (th.plainIsSky)
+        sky(t, th, rng, false);  // the walkways of the open-air levels hang in the sky
+    else
+        backdrop(t, th, rng, false);
     if (kind == 0) {  // grate
         t.fillRect(0, 0, kTileW, 8, th.metal);
         for (int x = 2; x < kTileW; x += 5) t.fillRect(x, 2, 2, 4, th.metalDark);

@@ -80,7 +80,7 @@ std::vector<LevelSource> lateLevels() {
      {-1, -1, -1, 1}},  // room 2
     }});
     // Level 12: Magnet Moon, where every foe turns to face you
-    l.push_back({{12}, 2071, 2054, 2, 0, 15, {
+    l.push_back({{12}, 2071, 2054, 1, 0, 15, {
     {"e=E12 w=E20 j=E5",
      {
       "############################",  //  0
