@@ -204,7 +204,9 @@ TEST(BossOnDemoData, TheRayAndThePitBeatTheBossAndTheLastPartOpensTheFinalMessag
         game.startLevel(14, 1);
         ASSERT_TRUE(game.bossActive5 && game.bossActive6 && game.bossActive7);
         Enemy& last = *game.enemies.at(game.bossSlot6);
-        game.playerX = last.x - 150 * 256;
+        // On the floor (row 10) just short of the acid the parts must cross.
+        game.playerX = last.x - 260 * 256;
+        game.playerY = 9 * 38 * 256;
         game.facingRight = true;
         game.keyEvent(-5, true);  // fire held: the ray repeats
         std::vector<int32_t> fallen;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 #include "tools/gen_data/data_set.h"
+#include "tools/gen_data/game_design.h"
 #include "tools/pack_tool/pack_tool.h"
 
 namespace tn {
@@ -187,6 +189,59 @@ TEST_F(DemoData, FontIsOneGlyphSheetRecolouredByItsPalettes) {
     EXPECT_NE(w, b);
     EXPECT_NE(w, r);
     EXPECT_NE(b, r);
+}
+
+// Relative luminance and contrast ratio of two opaque colours (sRGB).
+double luminance(uint32_t argb) {
+    auto lin = [](uint32_t v) {
+        double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin((argb >> 16) & 0xFF) + 0.7152 * lin((argb >> 8) & 0xFF) + 0.0722 * lin(argb & 0xFF);
+}
+double contrast(uint32_t a, uint32_t b) {
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(DemoData, SelectedItemsReadOnThePanelAndTheHighlightBar) {
+    Arr<Sprite*> blackFont = e().loadSpriteTable(1040, e().getResourceBytes(1094));
+    Arr<Sprite*> bar = e().loadSpriteTable(1056);
+    ASSERT_FALSE(blackFont.isNull() || bar.isNull());
+    Graphics g;
+    e().setFont(blackFont);
+    e().drawString(g, String(u"A"), 0, 0, 20);
+    uint32_t ink = 0;
+    for (uint32_t p : g.pixels)
+        if (p != 0xFF000000u && ink == 0) ink = p;
+    const Sprite* half = bar.at(0);
+    Graphics b;
+    e().drawSprite(half, b, 0, 0, 0);
+    // What the selected text is drawn on: the panel fill, and the bar's
+    // inside along its middle row.
+    struct Ground {
+        const char* what;
+        uint32_t colour;
+    };
+    const Ground grounds[] = {
+        {"panel", 0xFF8B1200u},
+        {"bar, left of the middle", b.pixels.at(static_cast<size_t>(half->height / 2 * b.width + half->width / 2))},
+        {"bar, its end", b.pixels.at(static_cast<size_t>(half->height / 2 * b.width + half->width - 2))},
+    };
+    for (const Ground& ground : grounds) EXPECT_GE(contrast(ink, ground.colour), 4.5) << ground.what;
+}
+
+TEST_F(DemoData, StarChartNodesAndRoadsStayBetweenTheFramePillars) {
+    Arr<int8_t> layout = e().getResourceBytes(1035);
+    ASSERT_GE(layout.length, 49 * 3);
+    for (int k = 0; k <= 30; ++k) {
+        if (k >= 13 && k <= 16) continue;  // never drawn
+        int x = (layout.at(3 * k + 1) & 0xFF) * 240 / 176;
+        bool node = k < 20;
+        if (k == 18 || k == 19) x += 4;  // the arena and the vendor are drawn 4 to the right
+        EXPECT_GE(x, gen::kChartLeft) << "entry " << k;
+        EXPECT_LE(x + (node ? gen::kNodeReach : 0), gen::kChartRight) << "entry " << k;
+    }
 }
 
 TEST_F(DemoData, MainDataFileHoldsItsTwentyEightTables) {

@@ -41,6 +41,12 @@ TEST(LevelChecker, RefusesLevelsTheGameCouldNotPlay) {
     auto door = base();
     door[13][10] = '{';
     cases.push_back({"door without its switch", door, "b=M0"});
+    auto lockedForGood = base();
+    lockedForGood[13][10] = ';';
+    cases.push_back({"door 7 with no message 9 before it", lockedForGood, "b=M0 ;=161"});
+    auto noTile = base();
+    noTile[10][12] = 'd';
+    cases.push_back({"map code without a tile", noTile, "b=M0 d=158"});
     auto top = base();
     top[0][5] = '$';
     cases.push_back({"copy cell in row 0", top, "b=M0"});

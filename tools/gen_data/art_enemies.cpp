@@ -267,6 +267,16 @@ void addTurret(DataSet& ds) {
     ds.putSpriteTable(id::kTurretTable, s);
 }
 
+// The three boss parts share one spawn cell and one speed, so each is drawn
+// at its own place in the convoy (the frames face right and mirror with the
+// part): the charger leads, the core walks in the middle, the gunner trails.
+constexpr int kChargerAhead = 20, kGunnerAhead = -24;
+Canvas ahead(const Canvas& part, int dx) {
+    Canvas c = blank();
+    c.blit(part, dx, 0);
+    return c;
+}
+
 // --- Boss part 7, the charger: a ram with a drill horn. ---
 Canvas charger(double lean, double drill, double dust, double tint) {
     Canvas c = blank();
@@ -301,11 +311,11 @@ Canvas charger(double lean, double drill, double dust, double tint) {
 
 void addCharger(DataSet& ds) {
     EnemyBuilder b;
-    b.pose("idle0", charger(0, 0, 0, 0));
-    b.pose("idle1", charger(0, 2, 0, 0));
-    b.pose("wind", charger(-4, 0, 0.3, 0));
-    b.pose("dash0", charger(4, 1, 1, 0));
-    b.pose("dash1", charger(5, 3, 1.5, 0));
+    b.pose("idle0", ahead(charger(0, 0, 0, 0), kChargerAhead));
+    b.pose("idle1", ahead(charger(0, 2, 0, 0), kChargerAhead));
+    b.pose("wind", ahead(charger(-4, 0, 0.3, 0), kChargerAhead));
+    b.pose("dash0", ahead(charger(4, 1, 1, 0), kChargerAhead));
+    b.pose("dash1", ahead(charger(5, 3, 1.5, 0), kChargerAhead));
     b.anim(-1, {{"idle0", 300}, {"idle1", 300}});
     // The charge: longer than the 700 ms after which it hurts; its end ends the charge.
     b.anim(1, {{"wind", 400},
@@ -344,11 +354,11 @@ Canvas gunner(double recoil, bool fire, bool lights, double tint) {
 
 void addGunner(DataSet& ds) {
     EnemyBuilder b;
-    b.pose("idle0", gunner(0, false, false, 0));
-    b.pose("idle1", gunner(0, false, true, 0));
-    b.pose("fire0", gunner(4, true, true, 0));
-    b.pose("fire1", gunner(2, false, true, 0));
-    b.pose("alert0", gunner(0, false, true, 0.2));
+    b.pose("idle0", ahead(gunner(0, false, false, 0), kGunnerAhead));
+    b.pose("idle1", ahead(gunner(0, false, true, 0), kGunnerAhead));
+    b.pose("fire0", ahead(gunner(4, true, true, 0), kGunnerAhead));
+    b.pose("fire1", ahead(gunner(2, false, true, 0), kGunnerAhead));
+    b.pose("alert0", ahead(gunner(0, false, true, 0.2), kGunnerAhead));
     b.anim(-1, {{"idle0", 500}, {"idle1", 500}});                 // 0 idle
     b.anim(1, {{"fire0", 150}, {"fire1", 250}, {"idle1", 200}});  // 1 firing
     b.anim(-1, {{"alert0", 150}, {"idle0", 150}});                // 2 alert while the charger charges
@@ -359,7 +369,7 @@ void addGunner(DataSet& ds) {
 // --- Boss part 6, the core: the scrap baron's walking eye. ---
 Canvas core(double step, double look, bool angry, bool up, bool fire, double tint) {
     Canvas c = blank();
-    Color shell = rgb(120, 100, 70), dark = rgb(60, 48, 36);
+    Color shell = rgb(200, 164, 72), dark = rgb(92, 70, 34);  // brass, apart from the red charger
     double cy = -6;
     for (int k = 0; k < 4; ++k) {
         double sx = kCx - 15 + k * 10, fx = kCx - 26 + k * 17 + (k % 2 ? step : -step);

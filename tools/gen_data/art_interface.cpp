@@ -145,7 +145,8 @@ Canvas halfBar(int w, int h, Color top, Color bottom, Color rimColour) {
 
 void addBars(DataSet& ds) {
     Sheet highlight;
-    highlight.add(halfBar(84, 18, rgb(255, 226, 120), rgb(222, 150, 40), rgb(120, 60, 20)), 0, 0);
+    // Dark inside, so that the selected item's yellow ink stands out.
+    highlight.add(halfBar(84, 18, rgb(116, 50, 22), rgb(62, 22, 10), rgb(236, 172, 60)), 0, 0);
     ds.putSpriteTable(id::kHighlightBar, highlight);
     Sheet caption;
     caption.add(halfBar(92, 22, rgb(40, 44, 70), rgb(20, 22, 40), kBrass), 0, 0);

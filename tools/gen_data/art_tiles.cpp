@@ -16,6 +16,9 @@ constexpr int kTileW = 57, kTileH = 38, kColumns = 8, kRows = 8;
 struct Theme {
     const char* name;
     Color back, backDark, backLight, accent, metal, metalDark, top, rock, glow, sky, skyLow;
+    // The set's levels stand under the open sky, so its plain background,
+    // which the game also puts behind the ship, doors and leap marks, is sky.
+    bool plainIsSky = false;
 };
 
 const Theme kThemes[4] = {
@@ -24,7 +27,8 @@ const Theme kThemes[4] = {
      rgb(78, 84, 98), rgb(232, 184, 60), rgb(96, 90, 104), rgb(255, 170, 70), rgb(34, 40, 78), rgb(70, 60, 110)},
     // Rustlands: dusky outdoor scrapyards under a violet sky.
     {"rust", rgb(104, 70, 82), rgb(58, 38, 52), rgb(140, 98, 104), rgb(230, 120, 60), rgb(176, 120, 84),
-     rgb(98, 62, 50), rgb(214, 142, 72), rgb(128, 84, 60), rgb(255, 200, 110), rgb(70, 48, 104), rgb(196, 106, 96)},
+     rgb(98, 62, 50), rgb(214, 142, 72), rgb(128, 84, 60), rgb(255, 200, 110), rgb(70, 48, 104), rgb(196, 106, 96),
+     true},
     // Greenhouse: overgrown glass domes, mossy stone, copper pipes.
     {"green", rgb(44, 86, 78), rgb(22, 48, 44), rgb(70, 122, 106), rgb(120, 220, 120), rgb(168, 128, 84),
      rgb(90, 66, 46), rgb(110, 190, 80), rgb(84, 98, 80), rgb(200, 255, 160), rgb(26, 66, 80), rgb(60, 120, 110)},
@@ -227,7 +231,10 @@ void acid(Canvas& t, const Theme& th, Rng& rng) {
 }
 
 void thinFloor(Canvas& t, const Theme& th, Rng& rng, int kind, bool alt) {
-    backdrop(t, th, rng, false);
+    if (th.plainIsSky)
+        sky(t, th, rng, false);  // the walkways of the open-air levels hang in the sky
+    else
+        backdrop(t, th, rng, false);
     if (kind == 0) {  // grate
         t.fillRect(0, 0, kTileW, 8, th.metal);
         for (int x = 2; x < kTileW; x += 5) t.fillRect(x, 2, 2, 4, th.metalDark);
@@ -328,6 +335,7 @@ Canvas tile(const Theme& th, int code) {
     switch (code) {
         case 0:
         case 1:
+            if (th.plainIsSky) return tile(th, 16);
             backdrop(t, th, rng, false);
             if (code == 1) rivet(t, 27, 18, th.back);
             break;

@@ -22,7 +22,9 @@ constexpr int kSheetWidth = 200;
 // Palette index 0 is transparent, 1 the ink and 2 the drop shadow; the
 // replacement palettes have the same three entries.
 const std::vector<Color> kWhitePalette = {rgb(0, 0, 0, 0), rgb(255, 255, 255), rgb(48, 28, 28)};
-const std::vector<uint8_t> kBlackBytes = {0, 0, 0, 26, 16, 14, 236, 178, 96};
+// The "black" font marks the selected item, drawn on the dark-red panel or
+// the highlight bar: a warm yellow ink with a dark shadow reads on both.
+const std::vector<uint8_t> kBlackBytes = {0, 0, 0, 255, 222, 90, 48, 12, 0};
 const std::vector<uint8_t> kRedBytes = {0, 0, 0, 255, 78, 52, 70, 0, 0};
 
 }  // namespace

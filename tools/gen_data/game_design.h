@@ -27,7 +27,11 @@ int enemyCode(int variant);
 struct MapNode {
     int x, y;  // screen position of the node sprite
 };
-const std::vector<MapNode>& mapNodes();  // 49 entries: 0..19 nodes, then road waypoints
+const std::vector<MapNode>& mapNodes();
+// The chart between the framed background's pillars, first and last free
+// pixel column; a node's sprite and selection square reach 25 pixels right
+// of its position.
+constexpr int kChartLeft = 27, kChartRight = 211, kNodeReach = 25;  // 49 entries: 0..19 nodes, then road waypoints
 
 // Level started by each galaxy-map node.
 int nodeLevel(int node);

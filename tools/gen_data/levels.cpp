@@ -179,6 +179,21 @@ RoomModel model(const LevelSource& l, int room) {
     return m;
 }
 
+// Door 7 opens when message 9 ends, which also ends the level that shows
+// it: only a level played after one that places its trigger finds it open.
+bool doorSevenOpensBefore(const LevelSource& l) {
+    for (const LevelSource& other : allLevels()) {
+        if (other.levels.front() >= l.levels.front()) continue;
+        for (const RoomSource& room : other.rooms) {
+            RoomCodes codes = roomCodes(room);
+            for (const auto& column : codes)
+                for (int k : column)
+                    if (k == 101 + 9) return true;
+        }
+    }
+    return false;
+}
+
 void checkRoomObjects(const LevelSource& l, int room, const RoomModel& m, bool bossRoom) {
     int enemies = 0, crates = 0, platforms = 0, doors = 0, switches = 0;
     std::set<int> ziplines;
@@ -191,9 +206,17 @@ void checkRoomObjects(const LevelSource& l, int room, const RoomModel& m, bool b
             if (k >= 67 && k <= 70) ++platforms;
             if (isDoor(k)) {
                 ++doors;
+                if (k == 161 && !doorSevenOpensBefore(l))
+                    throw std::logic_error(where(l, room) + ": door 7 that no earlier level's message 9 opens");
                 if (k != 161 && m.switches.count(k - 94 + 60) == 0)
                     throw std::logic_error(where(l, room) + ": door without its switch");
             }
+            // Collision codes above 58 are painted as black squares; only the
+            // weak wall is meant to look like that.
+            int cell = m.cell[c][r];
+            if (cell > 58 && cell != 255)
+                throw std::logic_error(where(l, room) + ": map code " + std::to_string(k) + " at (" +
+                                       std::to_string(c) + "," + std::to_string(r) + ") has no tile");
             if (k >= 60 && k <= 66) ++switches;
             if (k >= 86 && k <= 93) ziplines.insert((k - 86) / 2), ++zipEnds[k];
             if (k == 104 || k == 105 || k == 111 || k == 119 || k == 120)

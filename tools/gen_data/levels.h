@@ -44,8 +44,9 @@ RoomCodes collisionMap(const RoomCodes& codes);
 int levelStartRoom(int level);
 
 // Checks a level against the rules the game relies on (object limits,
-// start points, doors with their switches, consistent exits, a route from
-// the start to the end); throws with a message naming the level and room.
+// start points, doors with their switch or the earlier message that opens
+// them, map codes that have a tile, consistent exits, a route from the
+// start to the end); throws with a message naming the level and room.
 void checkLevel(const LevelSource& level);
 
 std::vector<uint8_t> roomFileBytes(const LevelSource& level);

@@ -15,19 +15,19 @@ std::vector<LevelSource> middleLevels() {
     {"m=M39 t=E14 w=E18 u=E19 e=E9",
      {
       "############################",  //  0
-      "#,,,,i,,,,,,,,,,###,,,,,,,,#",  //  1
-      "#,,,,i,,,,,,,,,,###,,,,,,,,#",  //  2
-      "#,,,ui,,,,,o,u,,###,,,,u,o,#",  //  3
-      "#,,,,i,,,,,,,,,,###,,,,,,,,#",  //  4
-      "#,,,,i,,,,,,,,,,###,,,f,,,,#",  //  5
-      "#,,,,i,,,,,,,,,,###,,,,,,,,#",  //  6
-      "#,,,,i,,,,,,,,,,###,,,,,,,,#",  //  7
-      "#,,,,i,,,,,,,,,,###,,,,,,,,#",  //  8
-      "#,,,,,,,,,t,,,,,,,,,,,,,,,,#",  //  9
-      "#,,,,,,,,TTT,$,,,,,,,,,,,,|#",  // 10
-      "#,,,,,,,,###---,,,,,,,,,,w|,",  // 11
-      "#,,,,,,TT###,,,,,,,,,,,,,,|,",  // 12
-      "#,s,,,m#####,,e,,,,,,,u,,,,,",  // 13
+      "#   ,i,,,,,,,,,,###,,,,,,,,#",  //  1
+      "#   ,i,,,,,,,,,,###,,,,,,,,#",  //  2
+      "#   ui,,,,,o,u,,###,,,,u,o,#",  //  3
+      "#   ,i,,,,,,,,,,###,,,,,,,,#",  //  4
+      "#   ,i,,,,,,,,,,###,,,f,,,,#",  //  5
+      "#   ,i,,,,,,,,,,###,,,,,,,,#",  //  6
+      "#   ,i,,,,,,,,,,###,,,,,,,,#",  //  7
+      "#   ,i,,,,,,,,,,###,,,,,,,,#",  //  8
+      "#   ,,,,,,t,,,,,,,,,,,,,,,,#",  //  9
+      "#   ,,,,,TTT,$,,,,,,,,,,,,|#",  // 10
+      "#   ,,,,,###---,,,,,,,,,,w|,",  // 11
+      "#   ,,,TT###,,,,,,,,,,,,,,|,",  // 12
+      "# s ,,m#####,,e,,,,,,,u,,,,,",  // 13
       "#TSTTTT##TTTTTTTTTTT~~TTTTT#",  // 14
       "############################",  // 15
       "############################",  // 16
@@ -310,7 +310,7 @@ std::vector<LevelSource> middleLevels() {
     }});
     // Level 10: The Rust Dunes, spikes in the sand
     l.push_back({{10}, 2069, 2052, 1, 0, 13, {
-    {"m=M47 e=E5 w=E22 d=158",
+    {"m=M47 e=E5 w=E22",
      {
       "############################",  //  0
       "#yyyyyyyyyyyyyyyyyyyyyyyyyy#",  //  1
@@ -323,7 +323,7 @@ std::vector<LevelSource> middleLevels() {
       "#kkkkkkkkkkkkkkkkkkkkkkkkkk#",  //  8
       "#kkkkkkkkkkkkkkkkkkkkkkkkkk#",  //  9
       "#kkkkkkkk###kkkkkkkkkkkkkkk#",  // 10
-      "#hhhhhhhhhdhhhhhhhhhhhhhhhhk",  // 11
+      "#hhhhhhhhh#hhhhhhhhhhhhhhhhk",  // 11
       "#kkkkkkkkkkkkkkkkkkkkkkkkkkk",  // 12
       "#kskkmkkkkkekkkktkkkkkkwk$kk",  // 13
       "#TSTTTT^^TTTT^^TTTT^^TTTTTT#",  // 14
@@ -332,7 +332,7 @@ std::vector<LevelSource> middleLevels() {
       "############################",  // 17
      },
      {-1, -1, 1, -1}},  // room 0
-    {"e=E23 w=E5 j=E3 d=159",
+    {"e=E23 w=E5 j=E3",
      {
       "############################",  //  0
       "#yyyyyyyyyyyyyyyyyyyyyyyyyy#",  //  1
@@ -343,7 +343,7 @@ std::vector<LevelSource> middleLevels() {
       "#yyyyyyyyyyyyyyyyyyyyyyyyyy#",  //  6
       "#yyyyyyyyyyyyyyyyyyyyyyyyyy#",  //  7
       "#kkkkkkkkkkkkkkkkkkkk###kkk#",  //  8
-      "#kkkkkkkkkkkkkkkkkkkkkdkkkk#",  //  9
+      "#kkkkkkkkkkkkkkkkkkkkk#kkkk#",  //  9
       "#kkkkkkkkkkkkkkkkkkkkkkkkkk#",  // 10
       "khhhhhhhhhhhhhhehhhhhhhhhhhk",  // 11
       "kkkkkkkkkkkkkkTTTkkkkkkkkkkk",  // 12
