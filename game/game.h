@@ -142,6 +142,9 @@ public:
     void pauseMenuKeys();
     void optionsKeys();
     void leaveKeys();
+    // Leaving a game: the weapons from before a challenge come back (added to
+    // the challenge's with keepBoth), and a weapon no longer owned gives way to 1.
+    void putBackChallengeWeapons(bool keepBoth);
     void saveOrReplayKeys();
     void quickSelectKeys();
     // The options menu's display entries, handed on to the host.

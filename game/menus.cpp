@@ -229,14 +229,7 @@ void Game::leaveKeys() {
     if (!isSelect(k)) return;
     // Leaving out of the program takes the weapons the game had before a
     // challenge; leaving to the title keeps both sets.
-    if (quit) {
-        weaponsOwned = savedWeaponsOwned;
-    } else {
-        weaponsOwned |= savedWeaponsOwned;
-    }
-    currentWeapon = 1;
-    showWeapon();
-    challengeActive = false;
+    putBackChallengeWeapons(!quit);
     if (currentLevel != 0) PloverMIDlet::saveGameToSlot(saveSlot);
     if (quit) {
         stopAllSounds();
@@ -244,6 +237,16 @@ void Game::leaveKeys() {
     } else {
         toTitle();
     }
+}
+
+void Game::putBackChallengeWeapons(bool keepBoth) {
+    // Deliberate: the copy is the player's own weapons only while a challenge
+    // replaced them; otherwise it dates from the level's start (0 after a
+    // load) and would take away what was bought or unlocked since.
+    if (challengeActive) weaponsOwned = keepBoth ? (weaponsOwned | savedWeaponsOwned) : savedWeaponsOwned;
+    challengeActive = false;
+    if (!bitSet(weaponsOwned, currentWeapon)) currentWeapon = 1;
+    showWeapon();
 }
 
 void Game::saveOrReplayKeys() {

@@ -38,6 +38,13 @@ void PloverMIDlet::destroyApp(bool unconditional) {
         case screen::Ending:
         case screen::GalaxyMap:
         case screen::PauseMenu:
+        // Deliberate: the level's screens over play save too (the options,
+        // "quit?", the weapon ring, and save-or-replay after the results),
+        // or closing there would lose the level since the last save.
+        case screen::PauseOptions:
+        case screen::ConfirmQuit:
+        case screen::QuickSelect:
+        case screen::SaveOrReplay:
         case screen::ConfirmLeave:
         case screen::Vendor:
         case screen::VendorConfirm:
@@ -55,6 +62,8 @@ void PloverMIDlet::destroyApp(bool unconditional) {
     // throws must not leave the program running.
     try {
         if (savable && g.currentLevel != 0 && g.saveSlot >= 0 && g.saveSlot <= 2 && g.destinations != 0) {
+            // The finished level counts as its "save" item would count it.
+            if (g.gameState == screen::SaveOrReplay) g.totalScore += g.levelScore;
             buildSaveRecord(g);
             writeRecord(recordIds.at(g.saveSlot), slotBuffer);
         }

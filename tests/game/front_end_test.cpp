@@ -81,6 +81,15 @@ struct FrontEndTest : ::testing::Test {
         game.menuCursor = item;
         select();
     }
+    // A game of level 3 in slot 1 (record 2, emptied), on the given screen.
+    void inGameSavedToSlot1(int32_t state) {
+        writeRecord(2, Arr<int8_t>());
+        game.quitRequested = false;
+        game.gameState = state;
+        game.currentLevel = 3;
+        game.saveSlot = 1;
+        game.destinations = 0x15;
+    }
     std::u16string name() const { return game.entryTexts.at(0).trim().text(); }
     void openTextEntry() {
         writeRecord(4, Arr<int8_t>{0, 1, 0});
@@ -460,12 +469,7 @@ TEST_F(FrontEndTest, ClosingTheWindowSavesAGameInProgressOnly) {
         {"loading", screen::LoadingPicture1, false},
     };
     for (const Case& c : cases) {
-        writeRecord(2, Arr<int8_t>());
-        game.quitRequested = false;
-        game.gameState = c.state;
-        game.currentLevel = 3;
-        game.saveSlot = 1;
-        game.destinations = 0x15;
+        inGameSavedToSlot1(c.state);
         game.bolts = 4321;
         // A challenge replaced the weapons; the saved game keeps the player's own.
         game.challengeActive = true;
@@ -483,6 +487,38 @@ TEST_F(FrontEndTest, ClosingTheWindowSavesAGameInProgressOnly) {
             EXPECT_FALSE(game.challengeActive) << c.what;
             EXPECT_EQ(game.currentWeapon, 1) << c.what;
         }
+    }
+}
+
+TEST_F(FrontEndTest, ClosingTheWindowOutsideAChallengeKeepsTheWeaponsGainedSinceTheLevelStarted) {
+    struct Case {
+        const char* what;
+        int32_t state;
+    };
+    // Deliberate-fault check: closing used to put back the weapons of the
+    // level's start (none after a load), and the screens over a level did not save.
+    const Case cases[] = {
+        {"galaxy map", screen::GalaxyMap},        {"vendor", screen::Vendor},     {"playing", screen::Playing},
+        {"pause options", screen::PauseOptions},  {"quit?", screen::ConfirmQuit}, {"weapon ring", screen::QuickSelect},
+        {"save or replay", screen::SaveOrReplay},
+    };
+    for (const Case& c : cases) {
+        inGameSavedToSlot1(c.state);
+        game.challengeActive = false;
+        game.savedWeaponsOwned = 0;  // as a loaded slot leaves it
+        game.weaponsOwned = 0x3F;
+        game.currentWeapon = 2;
+        game.totalScore = 5000;
+        game.levelScore = 700;
+        game.programClosing();
+        EXPECT_TRUE(game.quitRequested) << c.what;
+        const Arr<int8_t> r = readRecord(2);
+        ASSERT_EQ(r.length, 218) << c.what;
+        EXPECT_EQ(r.at(13), 0x3F) << c.what;
+        EXPECT_EQ(game.currentWeapon, 2) << c.what;
+        // After the results the level's score is in, as the save item adds it.
+        const int32_t score = (r.at(210) & 0xFF) << 8 | (r.at(211) & 0xFF);
+        EXPECT_EQ(score, c.state == screen::SaveOrReplay ? 5700 : 5000) << c.what;
     }
 }
 

@@ -603,6 +603,40 @@ TEST_F(MenuTest, LeavingToTheTitleMergesWeaponsAndQuittingReplacesThem) {
     EXPECT_EQ(game->gameState, screen::ConfirmQuit);  // the program's end is the MIDlet's
 }
 
+TEST_F(MenuTest, LeavingALevelKeepsAndSavesTheWeaponsItHas) {
+    // Deliberate-fault check: both ways out used to put back (or merge in) a
+    // copy of the weapons from the level's start or an older game, losing
+    // weapons 5 and 7 gained in the level (their unlocks saved all the same)
+    // or handing out weapons never bought.
+    struct Case {
+        int32_t state, savedCopy, current, currentAfter;
+    };
+    const Case cases[] = {
+        {screen::ConfirmQuit, 0x03, 7, 7},   // the copy from the level's start
+        {screen::ConfirmQuit, 0x00, 5, 5},   // after a load the copy is empty
+        {screen::ConfirmLeave, 0xFF, 5, 1},  // a copy from an older game; the title holds weapon 1
+        {screen::ConfirmQuit, 0x03, 4, 1},   // a weapon not owned gives way to 1
+    };
+    for (const Case& c : cases) {
+        writeRecord(2, Arr<int8_t>());
+        game->currentLevel = 3;
+        game->saveSlot = 1;
+        game->destinations = 0x15;
+        game->savedWeaponsOwned = c.savedCopy;
+        game->weaponsOwned = 0xA3;  // weapons 5 and 7 gained in the level
+        game->challengeActive = false;
+        game->currentWeapon = c.current;
+        game->gameState = c.state;
+        game->menuCursor = 1;
+        key(kSelect);
+        EXPECT_EQ(game->weaponsOwned, 0xA3) << c.state << " " << c.savedCopy;
+        EXPECT_EQ(game->currentWeapon, c.currentAfter) << c.state << " " << c.savedCopy;
+        const Arr<int8_t> r = readRecord(2);
+        ASSERT_EQ(r.length, 218) << c.state;
+        EXPECT_EQ(r.at(13) & 0xFF, 0xA3) << c.state << " " << c.savedCopy;
+    }
+}
+
 TEST_F(MenuTest, QuickSelectMovesOnFromTheSelectedWeaponAtEachKey) {
     for (int32_t w = 0; w < 8; ++w) {
         game->weaponNext.at(w) = static_cast<int8_t>((w + 1) % 8);
