@@ -76,7 +76,10 @@ void PloverMIDlet::destroyApp(bool unconditional) {
 
 void PloverMIDlet::saveGameToSlot(int32_t slot) {
     const Game& g = *Game::instance;
-    if (g.destinations == 0) return;
+    // Deliberate: a game without a slot (a level started from the command
+    // line) saves nothing; the slot's record id used to throw, and the
+    // confirmation or message that asked for the save never finished.
+    if (g.destinations == 0 || slot < 0 || slot > 2) return;
     buildSaveRecord(g);
     writeRecord(recordIds.at(slot), slotBuffer);  // a failed write is not reported
 }

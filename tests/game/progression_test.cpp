@@ -637,6 +637,41 @@ TEST_F(MenuTest, LeavingALevelKeepsAndSavesTheWeaponsItHas) {
     }
 }
 
+TEST_F(MenuTest, AGameWithoutASlotSkipsItsSavesAndGoesOn) {
+    // Deliberate-fault check: a level started from the command line has slot
+    // -1; each save below threw, and what it confirmed never happened.
+    struct Case {
+        const char* what;
+        int32_t state, cursor, key, stateAfter;
+    };
+    const Case cases[] = {
+        {"leave, yes", screen::ConfirmLeave, 1, kSelect, screen::FrontEnd},
+        {"quit, yes", screen::ConfirmQuit, 1, kSelect, screen::ConfirmQuit},  // the MIDlet ends the program
+        {"map, back", screen::GalaxyMap, 0, kBack, screen::FrontEnd},
+        {"save after the results", screen::SaveOrReplay, 0, kSelect, screen::GameSaved},
+        {"ship", screen::Playing, 0, 0, screen::GalaxyMap},
+    };
+    for (const Case& c : cases) {
+        game->saveSlot = -1;
+        game->currentLevel = 3;
+        game->destinations = 0x15;
+        game->gameState = c.state;
+        game->menuCursor = c.cursor;
+        if (c.key != 0) {
+            EXPECT_NO_THROW(key(c.key)) << c.what;
+        } else {
+            game->atShip = true;
+            game->openMessage(358);
+            game->paintMessageBox(g);
+            EXPECT_NO_THROW(messageKey(kSelect)) << c.what;
+            EXPECT_FALSE(game->messageOpen) << c.what;
+            game->atShip = false;
+        }
+        EXPECT_EQ(game->gameState, c.stateAfter) << c.what;
+        for (int32_t id = 1; id <= 3; ++id) EXPECT_TRUE(readRecord(id).isNull()) << c.what << " " << id;
+    }
+}
+
 TEST_F(MenuTest, QuickSelectMovesOnFromTheSelectedWeaponAtEachKey) {
     for (int32_t w = 0; w < 8; ++w) {
         game->weaponNext.at(w) = static_cast<int8_t>((w + 1) % 8);
