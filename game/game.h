@@ -279,6 +279,8 @@ public:
     int32_t lastMessagePage(int32_t message);
     void results(int32_t page);
     void resetLevelStats();
+    // No message under way: what a message left unfinished must not chain on.
+    void resetMessageState();
     void newGame();
     void bonusRun();
     void placeAtCheckpoint();

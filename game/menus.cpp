@@ -33,6 +33,7 @@ void Game::startLevel(int32_t level, int32_t room) {
 
     grapplePhase = -2;
     messageOpen = false;
+    resetMessageState();
     for (int32_t i = 0; i < enemyAlive.length; ++i) enemyAlive.at(i) = -1;
     for (int32_t i = 0; i < crateAlive.length; ++i) crateAlive.at(i) = -1;
 

@@ -203,9 +203,20 @@ void Game::resetLevelStats() {
     specialAward = false;
 }
 
+void Game::resetMessageState() {
+    // Deliberate: a multi-page message cut short (a pause, then leaving to
+    // the title) left its pages to come, and the next game's first message
+    // chained on to a page without a portrait that no painter could show.
+    messagePagesLeft = 0;
+    messageFirstId = -1;
+    messageFresh = true;
+    messageChained = false;
+}
+
 void Game::newGame() {
     grapplePhase = -2;
     messageOpen = false;
+    resetMessageState();
     storySpotArmed = true;
     locationText = 0;
     resultsText = 0;
@@ -293,6 +304,7 @@ void Game::bonusRun() {
     }
     locationText = -1;
     grapplePhase = -2;
+    resetMessageState();
     resultsText = 0;
     currentLevel = 1;
     storySpotArmed = false;

@@ -67,6 +67,7 @@ void PloverMIDlet::loadGameFromSlot(int32_t slot) {
     Game& g = *Game::instance;
     const Arr<int8_t> r = readRecord(recordIds.at(slot));
     slotBuffer = asSlotBuffer(r);
+    g.resetMessageState();
     // Every field in offset order; a record too short for one throws there.
     byteAt(r, 0);
     g.destinations = intAt(r, 1);

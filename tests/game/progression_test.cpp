@@ -2,6 +2,8 @@
 // vendor and the in-game menus, on a game loaded from the fixture packs.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "audio/sound_manager.h"
 #include "game/constants.h"
 #include "game/host_display.h"
@@ -290,6 +292,41 @@ TEST_F(ProgressionTest, BonusRunStartsOnceAndThenReturnsToTheTitle) {
     EXPECT_EQ(game->previousStartRoom, game->levelStartRoom);
     game->bonusRun();
     EXPECT_EQ(game->gameState, screen::FrontEnd);
+}
+
+TEST_F(ProgressionTest, EveryStartOfPlayForgetsAMessageLeftUnfinished) {
+    load();
+    game->destinations = 0x13;
+    game->saveSlot = 0;
+    PloverMIDlet::saveGameToSlot(0);
+    struct Case {
+        const char* what;
+        std::function<void(Game&)> start;
+    };
+    // Deliberate-fault check: the pages still to come of a message cut short
+    // used to chain on from the next game's first one-page message.
+    const Case cases[] = {
+        {"level", [](Game& g) { g.startLevel(3, 0); }},
+        {"new game", [](Game& g) { g.newGame(); }},
+        {"challenge", [](Game& g) { g.startChallenge(1); }},
+        {"bonus run",
+         [](Game& g) {
+             g.bonusMode = false;
+             g.bonusRun();
+         }},
+        {"loaded slot", [](Game&) { PloverMIDlet::loadGameFromSlot(0); }},
+    };
+    for (const Case& c : cases) {
+        game->messagePagesLeft = 3;
+        game->messageFirstId = 140;
+        game->messageFresh = false;
+        game->messageChained = true;
+        c.start(*game);
+        EXPECT_EQ(game->messagePagesLeft, 0) << c.what;
+        EXPECT_EQ(game->messageFirstId, -1) << c.what;
+        EXPECT_TRUE(game->messageFresh) << c.what;
+        EXPECT_FALSE(game->messageChained) << c.what;
+    }
 }
 
 struct ChallengeTest : ProgressionTest {
