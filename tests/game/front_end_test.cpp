@@ -15,6 +15,7 @@
 #include "runtime/record_store.h"
 #include "host/program.h"
 #include "support/temp_dir.h"
+#include "tools/pack_writer/pack_writer.h"
 
 namespace tn {
 namespace {
@@ -377,6 +378,48 @@ TEST_F(FrontEndTest, HelpScrollKeysMoveTheTextBoxWithinItsLines) {
     EXPECT_EQ(game.textBoxTop, game.textBoxLineCount > 1 ? 1 : 0);
     up();
     EXPECT_EQ(game.textBoxTop, 0);
+}
+
+TEST_F(FrontEndTest, AHelpBoxThatCouldNotBeLaidOutPaintsNoScrollBar) {
+    // Page 0 long enough to scroll; pages 1 and 2 too long for the box's 30
+    // lines, so their layouts fail and the box keeps what it had.
+    std::vector<std::string> texts;
+    for (int32_t k = 0; k < test::fixture::textCount; ++k) texts.push_back("T" + std::to_string(k));
+    std::string words;
+    for (int32_t i = 0; i < 60; ++i) words += "word ";
+    texts[82] = words;
+    for (int32_t k : {288, 289, 86, 87, 88, 290}) texts[static_cast<size_t>(k)] = words + words + words;
+    test::FixturePacks packs = test::standardPacks();
+    packs.set(2098, tools::textTable(texts));
+    ASSERT_TRUE(folders.writePacks(packs));
+    ASSERT_TRUE(game.resources.loadPacks(folders.data()));
+    game.resources.loadTextTable(2098);
+
+    game.openFrontScreen(5);
+    game.paintFrontEnd(g);
+    ASSERT_FALSE(game.textBoxAtEnd);
+    down();
+    down();
+    ASSERT_EQ(game.textBoxTop, 2);
+    struct Step {
+        int32_t key;
+        bool layoutFails;
+    };
+    // Forward to page 3, which empties the box, and back to page 2.
+    const Step steps[] = {{keybit::Right, true}, {keybit::Right, true}, {keybit::Right, false}, {keybit::Left, true}};
+    for (const Step& s : steps) {
+        press(s.key);
+        if (s.layoutFails) {
+            EXPECT_THROW(game.paintFrontEnd(g), JavaException) << game.menuCursor;
+        } else {
+            game.paintFrontEnd(g);
+        }
+    }
+    // Deliberate-fault check: the emptied box kept page 0's scroll position,
+    // and the bar's scale then divided by its count of 0 lines (a native fault).
+    EXPECT_EQ(game.textBoxLineCount, 0);
+    EXPECT_EQ(game.textBoxTop, 0);
+    EXPECT_NO_THROW(game.paintFrontEnd(g));
 }
 
 TEST_F(FrontEndTest, DemonstrationShotsMoveByTheSimpleRules) {
