@@ -11,8 +11,7 @@ namespace tn {
 
 // ---- The start of a level -----------------------------------------------------
 
-void Game::startLevel(int32_t level, int32_t room) {
-    // The restore point, for replaying the level.
+void Game::takeRestorePoint() {
     restoreDoorBits = doorBits;
     for (int32_t i = 0; i < 3; ++i) restoreSwitchMasks.at(i) = switchMasks.at(i);
     restoreSecretItems = secretItems;
@@ -24,18 +23,27 @@ void Game::startLevel(int32_t level, int32_t room) {
     savedBolts = bolts;
     savedWeapon = currentWeapon;
     savedWeaponsOwned = weaponsOwned;
-    previousStartRoom = room;
     for (int32_t w = 0; w < 8; ++w) {
         savedWeaponKills.at(w) = weaponKills.at(w);
         savedWeaponLevel.at(w) = weaponLevel.at(w);
         savedAmmo.at(w) = ammo.at(w);
     }
+}
+
+void Game::armAllEnemiesAndCrates() {
+    for (int32_t i = 0; i < enemyAlive.length; ++i) enemyAlive.at(i) = -1;
+    for (int32_t i = 0; i < crateAlive.length; ++i) crateAlive.at(i) = -1;
+}
+
+void Game::startLevel(int32_t level, int32_t room) {
+    // The restore point, for replaying the level.
+    takeRestorePoint();
+    previousStartRoom = room;
 
     grapplePhase = -2;
     messageOpen = false;
     resetMessageState();
-    for (int32_t i = 0; i < enemyAlive.length; ++i) enemyAlive.at(i) = -1;
-    for (int32_t i = 0; i < crateAlive.length; ++i) crateAlive.at(i) = -1;
+    armAllEnemiesAndCrates();
 
     gameState = screen::Playing;
     currentLevel = level;

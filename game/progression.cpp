@@ -222,6 +222,8 @@ void Game::newGame() {
     resultsText = 0;
     boltMultiplier = 1;
     bonusMode = false;
+    // Deliberate: the score is the new game's own, not the last game's.
+    totalScore = 0;
 
     resetLevelStats();
     currentLevel = 1;
@@ -305,6 +307,12 @@ void Game::bonusRun() {
     locationText = -1;
     grapplePhase = -2;
     resetMessageState();
+    // Deliberate: the run starts with level 1's enemies and crates, its own
+    // statistics and, after the run's settings below, its own restore point,
+    // not with what the boss level left.
+    armAllEnemiesAndCrates();
+    for (int32_t i = 0; i < roomFresh.length; ++i) roomFresh.at(i) = 0;
+    resetLevelStats();
     resultsText = 0;
     currentLevel = 1;
     storySpotArmed = false;
@@ -334,6 +342,7 @@ void Game::bonusRun() {
     destinations = 0;
     currentWeapon = 1;
     showWeapon();
+    takeRestorePoint();
     gameState = screen::Playing;
     moveIntent = 0;
     heldIntent = 0;

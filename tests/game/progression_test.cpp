@@ -261,8 +261,10 @@ TEST_F(ProgressionTest, EnemiesLeftInRoomsSpoilTheSpecialAward) {
 
 TEST_F(ProgressionTest, NewGameStartsTheOpeningLevelAndItsReplayRestartsThere) {
     load();
-    game->loadLevel(3);  // a level with another start room was loaded before
+    game->loadLevel(3);         // a level with another start room was loaded before
+    game->totalScore = 123456;  // the last game's
     game->newGame();
+    EXPECT_EQ(game->totalScore, 0);  // Deliberate-fault check: it used to carry over
     EXPECT_EQ(game->gameState, screen::NewGameReady);
     EXPECT_EQ(game->currentLevel, 1);
     EXPECT_EQ(game->weaponsOwned, 3);
@@ -292,6 +294,46 @@ TEST_F(ProgressionTest, BonusRunStartsOnceAndThenReturnsToTheTitle) {
     EXPECT_EQ(game->previousStartRoom, game->levelStartRoom);
     game->bonusRun();
     EXPECT_EQ(game->gameState, screen::FrontEnd);
+}
+
+TEST_F(ProgressionTest, TheBonusRunStartsFromLevelOnesOwnStateNotTheBossLevels) {
+    load();
+    // What the boss level leaves behind.
+    game->loadLevel(3);
+    game->enemyAlive.at(0) = game->enemyAlive.at(1) = 0;
+    for (int32_t i = 0; i < game->crateAlive.length; ++i) game->crateAlive.at(i) = 0;
+    for (int32_t i = 0; i < game->roomFresh.length; ++i) game->roomFresh.at(i) = 1;
+    game->levelKills = 40;
+    game->levelTime = 600000;
+    game->levelScore = 9000;
+    game->damageTaken = true;
+    game->restoreDoorBits = 5;
+    game->restoreDestinations = 0x7FFFF;
+    game->savedBolts = 7;
+    game->savedWeaponsOwned = 0xFF;
+    game->savedNewDestination = 0x4000;
+    game->weaponsOwned = 0xFF;
+    game->bolts = 4321;
+    game->bonusRun();
+    // Deliberate-fault check: all of these used to be the boss level's.
+    EXPECT_EQ(game->enemyAlive.at(0), -1);
+    EXPECT_EQ(game->enemyAlive.at(1), -1);
+    for (int32_t i = 0; i < game->crateAlive.length; ++i) EXPECT_EQ(game->crateAlive.at(i), -1) << i;
+    for (int32_t i = 0; i < game->roomFresh.length; ++i) {
+        if (i != game->currentRoom) EXPECT_EQ(game->roomFresh.at(i), 0) << i;
+    }
+    EXPECT_EQ(game->levelKills, 0);
+    EXPECT_EQ(game->levelTime, 0);
+    EXPECT_EQ(game->levelScore, 0);
+    EXPECT_FALSE(game->damageTaken);
+    // A replay of the run's level puts back the run's start.
+    EXPECT_EQ(game->restoreDoorBits, -1);
+    EXPECT_EQ(game->restoreDestinations, 0);
+    EXPECT_EQ(game->restoreHintFlags2, -221);
+    EXPECT_EQ(game->savedBolts, 4321);
+    EXPECT_EQ(game->savedWeaponsOwned, 0xDF);
+    EXPECT_EQ(game->savedNewDestination, 1);
+    EXPECT_EQ(game->savedWeapon, 1);
 }
 
 TEST_F(ProgressionTest, EveryStartOfPlayForgetsAMessageLeftUnfinished) {
