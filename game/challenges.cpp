@@ -135,6 +135,7 @@ void Game::startChallenge(int32_t n) {
     openFrontScreen(1);
     loadedTileset = 3;
     messageOpen = false;
+    resetMessageState();
     menuCursor = 0;
     gameState = screen::Playing;
     currentLevel = 16;

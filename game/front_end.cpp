@@ -274,12 +274,7 @@ void Game::programClosing() {
     // "leave" does, so that the level's progress is saved; on the front end
     // and the loading screens there is no game to save.
     const bool loadingOrFrontEnd = gameState >= screen::LoadingStart && gameState <= screen::FrontEnd;
-    if (!loadingOrFrontEnd) {
-        weaponsOwned = savedWeaponsOwned;
-        currentWeapon = 1;
-        showWeapon();
-        challengeActive = false;
-    }
+    if (!loadingOrFrontEnd) putBackChallengeWeapons(false);
     stopAllSounds();
     midlet->destroyApp(true);
 }

@@ -138,10 +138,17 @@ public:
     // ---- In-game menus and the start of a level (game/menus.cpp) -------------
     void menuKeys();
     void startLevel(int32_t level, int32_t room);
+    // The level's restore point (all but its start room), for replaying it.
+    void takeRestorePoint();
+    // Every enemy and crate of the level not yet defeated or broken.
+    void armAllEnemiesAndCrates();
     void toTitle();
     void pauseMenuKeys();
     void optionsKeys();
     void leaveKeys();
+    // Leaving a game: the weapons from before a challenge come back (added to
+    // the challenge's with keepBoth), and a weapon no longer owned gives way to 1.
+    void putBackChallengeWeapons(bool keepBoth);
     void saveOrReplayKeys();
     void quickSelectKeys();
     // The options menu's display entries, handed on to the host.
@@ -276,6 +283,8 @@ public:
     int32_t lastMessagePage(int32_t message);
     void results(int32_t page);
     void resetLevelStats();
+    // No message under way: what a message left unfinished must not chain on.
+    void resetMessageState();
     void newGame();
     void bonusRun();
     void placeAtCheckpoint();

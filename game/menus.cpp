@@ -11,8 +11,7 @@ namespace tn {
 
 // ---- The start of a level -----------------------------------------------------
 
-void Game::startLevel(int32_t level, int32_t room) {
-    // The restore point, for replaying the level.
+void Game::takeRestorePoint() {
     restoreDoorBits = doorBits;
     for (int32_t i = 0; i < 3; ++i) restoreSwitchMasks.at(i) = switchMasks.at(i);
     restoreSecretItems = secretItems;
@@ -24,17 +23,27 @@ void Game::startLevel(int32_t level, int32_t room) {
     savedBolts = bolts;
     savedWeapon = currentWeapon;
     savedWeaponsOwned = weaponsOwned;
-    previousStartRoom = room;
     for (int32_t w = 0; w < 8; ++w) {
         savedWeaponKills.at(w) = weaponKills.at(w);
         savedWeaponLevel.at(w) = weaponLevel.at(w);
         savedAmmo.at(w) = ammo.at(w);
     }
+}
+
+void Game::armAllEnemiesAndCrates() {
+    for (int32_t i = 0; i < enemyAlive.length; ++i) enemyAlive.at(i) = -1;
+    for (int32_t i = 0; i < crateAlive.length; ++i) crateAlive.at(i) = -1;
+}
+
+void Game::startLevel(int32_t level, int32_t room) {
+    // The restore point, for replaying the level.
+    takeRestorePoint();
+    previousStartRoom = room;
 
     grapplePhase = -2;
     messageOpen = false;
-    for (int32_t i = 0; i < enemyAlive.length; ++i) enemyAlive.at(i) = -1;
-    for (int32_t i = 0; i < crateAlive.length; ++i) crateAlive.at(i) = -1;
+    resetMessageState();
+    armAllEnemiesAndCrates();
 
     gameState = screen::Playing;
     currentLevel = level;
@@ -229,14 +238,7 @@ void Game::leaveKeys() {
     if (!isSelect(k)) return;
     // Leaving out of the program takes the weapons the game had before a
     // challenge; leaving to the title keeps both sets.
-    if (quit) {
-        weaponsOwned = savedWeaponsOwned;
-    } else {
-        weaponsOwned |= savedWeaponsOwned;
-    }
-    currentWeapon = 1;
-    showWeapon();
-    challengeActive = false;
+    putBackChallengeWeapons(!quit);
     if (currentLevel != 0) PloverMIDlet::saveGameToSlot(saveSlot);
     if (quit) {
         stopAllSounds();
@@ -244,6 +246,16 @@ void Game::leaveKeys() {
     } else {
         toTitle();
     }
+}
+
+void Game::putBackChallengeWeapons(bool keepBoth) {
+    // Deliberate: the copy is the player's own weapons only while a challenge
+    // replaced them; otherwise it dates from the level's start (0 after a
+    // load) and would take away what was bought or unlocked since.
+    if (challengeActive) weaponsOwned = keepBoth ? (weaponsOwned | savedWeaponsOwned) : savedWeaponsOwned;
+    challengeActive = false;
+    if (!bitSet(weaponsOwned, currentWeapon)) currentWeapon = 1;
+    showWeapon();
 }
 
 void Game::saveOrReplayKeys() {

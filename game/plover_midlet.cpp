@@ -38,6 +38,13 @@ void PloverMIDlet::destroyApp(bool unconditional) {
         case screen::Ending:
         case screen::GalaxyMap:
         case screen::PauseMenu:
+        // Deliberate: the level's screens over play save too (the options,
+        // "quit?", the weapon ring, and save-or-replay after the results),
+        // or closing there would lose the level since the last save.
+        case screen::PauseOptions:
+        case screen::ConfirmQuit:
+        case screen::QuickSelect:
+        case screen::SaveOrReplay:
         case screen::ConfirmLeave:
         case screen::Vendor:
         case screen::VendorConfirm:
@@ -55,6 +62,8 @@ void PloverMIDlet::destroyApp(bool unconditional) {
     // throws must not leave the program running.
     try {
         if (savable && g.currentLevel != 0 && g.saveSlot >= 0 && g.saveSlot <= 2 && g.destinations != 0) {
+            // The finished level counts as its "save" item would count it.
+            if (g.gameState == screen::SaveOrReplay) g.totalScore += g.levelScore;
             buildSaveRecord(g);
             writeRecord(recordIds.at(g.saveSlot), slotBuffer);
         }
@@ -67,7 +76,10 @@ void PloverMIDlet::destroyApp(bool unconditional) {
 
 void PloverMIDlet::saveGameToSlot(int32_t slot) {
     const Game& g = *Game::instance;
-    if (g.destinations == 0) return;
+    // Deliberate: a game without a slot (a level started from the command
+    // line) saves nothing; the slot's record id used to throw, and the
+    // confirmation or message that asked for the save never finished.
+    if (g.destinations == 0 || slot < 0 || slot > 2) return;
     buildSaveRecord(g);
     writeRecord(recordIds.at(slot), slotBuffer);  // a failed write is not reported
 }

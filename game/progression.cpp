@@ -203,14 +203,27 @@ void Game::resetLevelStats() {
     specialAward = false;
 }
 
+void Game::resetMessageState() {
+    // Deliberate: a multi-page message cut short (a pause, then leaving to
+    // the title) left its pages to come, and the next game's first message
+    // chained on to a page without a portrait that no painter could show.
+    messagePagesLeft = 0;
+    messageFirstId = -1;
+    messageFresh = true;
+    messageChained = false;
+}
+
 void Game::newGame() {
     grapplePhase = -2;
     messageOpen = false;
+    resetMessageState();
     storySpotArmed = true;
     locationText = 0;
     resultsText = 0;
     boltMultiplier = 1;
     bonusMode = false;
+    // Deliberate: the score is the new game's own, not the last game's.
+    totalScore = 0;
 
     resetLevelStats();
     currentLevel = 1;
@@ -293,6 +306,13 @@ void Game::bonusRun() {
     }
     locationText = -1;
     grapplePhase = -2;
+    resetMessageState();
+    // Deliberate: the run starts with level 1's enemies and crates, its own
+    // statistics and, after the run's settings below, its own restore point,
+    // not with what the boss level left.
+    armAllEnemiesAndCrates();
+    for (int32_t i = 0; i < roomFresh.length; ++i) roomFresh.at(i) = 0;
+    resetLevelStats();
     resultsText = 0;
     currentLevel = 1;
     storySpotArmed = false;
@@ -322,6 +342,7 @@ void Game::bonusRun() {
     destinations = 0;
     currentWeapon = 1;
     showWeapon();
+    takeRestorePoint();
     gameState = screen::Playing;
     moveIntent = 0;
     heldIntent = 0;

@@ -31,16 +31,30 @@ Arr<int8_t> asSlotBuffer(const Arr<int8_t>& record) {
     return padded;
 }
 
+// Byte 0 and the play time at 195..198.
+constexpr int32_t summaryLength = 199;
+
+// The progress record as stored, over the copy in memory when there is one.
+// Deliberate: a record too short for byte 1 reads as a fresh one (not
+// completed), which is then what completing the game writes.
+void takeProgressRecord() {
+    const Arr<int8_t> r = readRecord(PloverMIDlet::recordIds.at(3));
+    if (r.isNull()) return;
+    PloverMIDlet::progressRecord = r.length >= 2 ? r : Arr<int8_t>(3);
+}
+
 }  // namespace
 
 void PloverMIDlet::readSaveSummaries() {
     for (int32_t i = 0; i < 3; ++i) {
         const Arr<int8_t> record = readRecord(recordIds.at(i));
         slotBuffer = asSlotBuffer(record);
-        // A missing slot reads as an empty one; a short one throws at its first missing field.
-        const Arr<int8_t>& r = record.isNull() ? slotBuffer : record;
-        slotUsed.at(i) = static_cast<int8_t>(byteAt(r, 0));
-        slotPlayTime.at(i) = intAt(r, 195);
+        // Deliberate: a missing record, or one too short for the summary,
+        // reads as an unused slot and the later slots are still read; one
+        // throw used to leave a good slot showing as free to a new game.
+        const bool readable = !record.isNull() && record.length >= summaryLength;
+        slotUsed.at(i) = static_cast<int8_t>(readable ? byteAt(record, 0) : 0);
+        slotPlayTime.at(i) = readable ? intAt(record, 195) : 0;
     }
 }
 
@@ -53,6 +67,7 @@ void PloverMIDlet::loadGameFromSlot(int32_t slot) {
     Game& g = *Game::instance;
     const Arr<int8_t> r = readRecord(recordIds.at(slot));
     slotBuffer = asSlotBuffer(r);
+    g.resetMessageState();
     // Every field in offset order; a record too short for one throws there.
     byteAt(r, 0);
     g.destinations = intAt(r, 1);
@@ -89,16 +104,14 @@ void PloverMIDlet::loadGameFromSlot(int32_t slot) {
 
 bool PloverMIDlet::gameCompleted() {
     if (!progressLoaded) {
-        const Arr<int8_t> r = readRecord(recordIds.at(3));
-        if (!r.isNull()) progressRecord = r;
+        takeProgressRecord();
         progressLoaded = true;
     }
     return progressRecord.at(1) != 0;
 }
 
 void PloverMIDlet::markGameCompleted() {
-    const Arr<int8_t> r = readRecord(recordIds.at(3));
-    if (!r.isNull()) progressRecord = r;
+    takeProgressRecord();
     progressRecord.at(1) = 1;
     if (!writeRecord(recordIds.at(3), progressRecord)) {
         Game& g = *Game::instance;

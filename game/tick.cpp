@@ -238,6 +238,9 @@ void Game::worldStep() {
         secretRow = -1;
         const int32_t found = clearedBitsBelow30(secretItems, secretBitCount / 2 - 1);
         messageChained = false;
+        // Deliberate: the collectible's message is one page, whatever an
+        // earlier message left in the count.
+        messagePagesLeft = 1;
         if (found >= secretsForReward && (weaponsOwned & 0x80) == 0) {
             openMessage(77);
             weaponsOwned |= 0x80;

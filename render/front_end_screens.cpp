@@ -148,6 +148,9 @@ void Game::paintHelpPage(Graphics& g) {
         } else {
             textBoxLines = Arr<String>();
             textBoxLineCount = 0;
+            // Deliberate: the scroll position goes with the lines, or a later
+            // layout that fails leaves a box scrolled into nothing.
+            textBoxTop = 0;
             clearEntryTexts();
         }
     }
@@ -378,6 +381,8 @@ void Game::paintTextBox(Graphics& g) {
     textBoxAtEnd = i == textBoxLineCount;
     g.setClip(0, 0, canvasWidth, canvasHeight);
     if (textBoxAtEnd && textBoxTop == 0) return;  // everything fits: no scroll bar
+    // Deliberate: a box without lines has no bar to scale (a division by 0).
+    if (textBoxLineCount <= 0) return;
     g.setColor(colour);
     g.drawRect(textBoxX + textBoxWidth, textBoxY, 4, textBoxHeight);
     const int32_t t = textBoxY + textBoxHeight * textBoxTop / textBoxLineCount;

@@ -15,6 +15,7 @@
 #include "runtime/record_store.h"
 #include "host/program.h"
 #include "support/temp_dir.h"
+#include "tools/pack_writer/pack_writer.h"
 
 namespace tn {
 namespace {
@@ -80,6 +81,15 @@ struct FrontEndTest : ::testing::Test {
     void choose(int32_t item) {
         game.menuCursor = item;
         select();
+    }
+    // A game of level 3 in slot 1 (record 2, emptied), on the given screen.
+    void inGameSavedToSlot1(int32_t state) {
+        writeRecord(2, Arr<int8_t>());
+        game.quitRequested = false;
+        game.gameState = state;
+        game.currentLevel = 3;
+        game.saveSlot = 1;
+        game.destinations = 0x15;
     }
     std::u16string name() const { return game.entryTexts.at(0).trim().text(); }
     void openTextEntry() {
@@ -370,6 +380,48 @@ TEST_F(FrontEndTest, HelpScrollKeysMoveTheTextBoxWithinItsLines) {
     EXPECT_EQ(game.textBoxTop, 0);
 }
 
+TEST_F(FrontEndTest, AHelpBoxThatCouldNotBeLaidOutPaintsNoScrollBar) {
+    // Page 0 long enough to scroll; pages 1 and 2 too long for the box's 30
+    // lines, so their layouts fail and the box keeps what it had.
+    std::vector<std::string> texts;
+    for (int32_t k = 0; k < test::fixture::textCount; ++k) texts.push_back("T" + std::to_string(k));
+    std::string words;
+    for (int32_t i = 0; i < 60; ++i) words += "word ";
+    texts[82] = words;
+    for (int32_t k : {288, 289, 86, 87, 88, 290}) texts[static_cast<size_t>(k)] = words + words + words;
+    test::FixturePacks packs = test::standardPacks();
+    packs.set(2098, tools::textTable(texts));
+    ASSERT_TRUE(folders.writePacks(packs));
+    ASSERT_TRUE(game.resources.loadPacks(folders.data()));
+    game.resources.loadTextTable(2098);
+
+    game.openFrontScreen(5);
+    game.paintFrontEnd(g);
+    ASSERT_FALSE(game.textBoxAtEnd);
+    down();
+    down();
+    ASSERT_EQ(game.textBoxTop, 2);
+    struct Step {
+        int32_t key;
+        bool layoutFails;
+    };
+    // Forward to page 3, which empties the box, and back to page 2.
+    const Step steps[] = {{keybit::Right, true}, {keybit::Right, true}, {keybit::Right, false}, {keybit::Left, true}};
+    for (const Step& s : steps) {
+        press(s.key);
+        if (s.layoutFails) {
+            EXPECT_THROW(game.paintFrontEnd(g), JavaException) << game.menuCursor;
+        } else {
+            game.paintFrontEnd(g);
+        }
+    }
+    // Deliberate-fault check: the emptied box kept page 0's scroll position,
+    // and the bar's scale then divided by its count of 0 lines (a native fault).
+    EXPECT_EQ(game.textBoxLineCount, 0);
+    EXPECT_EQ(game.textBoxTop, 0);
+    EXPECT_NO_THROW(game.paintFrontEnd(g));
+}
+
 TEST_F(FrontEndTest, DemonstrationShotsMoveByTheSimpleRules) {
     game.openFrontScreen(5);
     game.menuCursor = 11;  // a page that fires nothing itself
@@ -460,12 +512,7 @@ TEST_F(FrontEndTest, ClosingTheWindowSavesAGameInProgressOnly) {
         {"loading", screen::LoadingPicture1, false},
     };
     for (const Case& c : cases) {
-        writeRecord(2, Arr<int8_t>());
-        game.quitRequested = false;
-        game.gameState = c.state;
-        game.currentLevel = 3;
-        game.saveSlot = 1;
-        game.destinations = 0x15;
+        inGameSavedToSlot1(c.state);
         game.bolts = 4321;
         // A challenge replaced the weapons; the saved game keeps the player's own.
         game.challengeActive = true;
@@ -483,6 +530,38 @@ TEST_F(FrontEndTest, ClosingTheWindowSavesAGameInProgressOnly) {
             EXPECT_FALSE(game.challengeActive) << c.what;
             EXPECT_EQ(game.currentWeapon, 1) << c.what;
         }
+    }
+}
+
+TEST_F(FrontEndTest, ClosingTheWindowOutsideAChallengeKeepsTheWeaponsGainedSinceTheLevelStarted) {
+    struct Case {
+        const char* what;
+        int32_t state;
+    };
+    // Deliberate-fault check: closing used to put back the weapons of the
+    // level's start (none after a load), and the screens over a level did not save.
+    const Case cases[] = {
+        {"galaxy map", screen::GalaxyMap},        {"vendor", screen::Vendor},     {"playing", screen::Playing},
+        {"pause options", screen::PauseOptions},  {"quit?", screen::ConfirmQuit}, {"weapon ring", screen::QuickSelect},
+        {"save or replay", screen::SaveOrReplay},
+    };
+    for (const Case& c : cases) {
+        inGameSavedToSlot1(c.state);
+        game.challengeActive = false;
+        game.savedWeaponsOwned = 0;  // as a loaded slot leaves it
+        game.weaponsOwned = 0x3F;
+        game.currentWeapon = 2;
+        game.totalScore = 5000;
+        game.levelScore = 700;
+        game.programClosing();
+        EXPECT_TRUE(game.quitRequested) << c.what;
+        const Arr<int8_t> r = readRecord(2);
+        ASSERT_EQ(r.length, 218) << c.what;
+        EXPECT_EQ(r.at(13), 0x3F) << c.what;
+        EXPECT_EQ(game.currentWeapon, 2) << c.what;
+        // After the results the level's score is in, as the save item adds it.
+        const int32_t score = (r.at(210) & 0xFF) << 8 | (r.at(211) & 0xFF);
+        EXPECT_EQ(score, c.state == screen::SaveOrReplay ? 5700 : 5000) << c.what;
     }
 }
 

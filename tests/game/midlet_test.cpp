@@ -103,9 +103,9 @@ TEST_F(MidletTest, NothingIsSavedOutsideAGameButTheProgramStillEnds) {
         int32_t state, level, slot, destinations;
     };
     const Case cases[] = {
-        {"front end", screen::FrontEnd, 3, 1, 0x15},       {"loading", screen::LoadingPicture1, 3, 1, 0x15},
-        {"confirm quit", screen::ConfirmQuit, 3, 1, 0x15}, {"opening level", screen::PauseMenu, 0, 1, 0x15},
-        {"no slot", screen::PauseMenu, 3, -1, 0x15},       {"no destinations", screen::PauseMenu, 3, 1, 0},
+        {"front end", screen::FrontEnd, 3, 1, 0x15},   {"loading", screen::LoadingPicture1, 3, 1, 0x15},
+        {"game saved", screen::GameSaved, 3, 1, 0x15}, {"opening level", screen::PauseMenu, 0, 1, 0x15},
+        {"no slot", screen::PauseMenu, 3, -1, 0x15},   {"no destinations", screen::PauseMenu, 3, 1, 0},
     };
     for (const Case& c : cases) {
         game.quitRequested = false;

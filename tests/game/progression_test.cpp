@@ -2,6 +2,8 @@
 // vendor and the in-game menus, on a game loaded from the fixture packs.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "audio/sound_manager.h"
 #include "game/constants.h"
 #include "game/host_display.h"
@@ -259,8 +261,10 @@ TEST_F(ProgressionTest, EnemiesLeftInRoomsSpoilTheSpecialAward) {
 
 TEST_F(ProgressionTest, NewGameStartsTheOpeningLevelAndItsReplayRestartsThere) {
     load();
-    game->loadLevel(3);  // a level with another start room was loaded before
+    game->loadLevel(3);         // a level with another start room was loaded before
+    game->totalScore = 123456;  // the last game's
     game->newGame();
+    EXPECT_EQ(game->totalScore, 0);  // Deliberate-fault check: it used to carry over
     EXPECT_EQ(game->gameState, screen::NewGameReady);
     EXPECT_EQ(game->currentLevel, 1);
     EXPECT_EQ(game->weaponsOwned, 3);
@@ -290,6 +294,81 @@ TEST_F(ProgressionTest, BonusRunStartsOnceAndThenReturnsToTheTitle) {
     EXPECT_EQ(game->previousStartRoom, game->levelStartRoom);
     game->bonusRun();
     EXPECT_EQ(game->gameState, screen::FrontEnd);
+}
+
+TEST_F(ProgressionTest, TheBonusRunStartsFromLevelOnesOwnStateNotTheBossLevels) {
+    load();
+    // What the boss level leaves behind.
+    game->loadLevel(3);
+    game->enemyAlive.at(0) = game->enemyAlive.at(1) = 0;
+    for (int32_t i = 0; i < game->crateAlive.length; ++i) game->crateAlive.at(i) = 0;
+    for (int32_t i = 0; i < game->roomFresh.length; ++i) game->roomFresh.at(i) = 1;
+    game->levelKills = 40;
+    game->levelTime = 600000;
+    game->levelScore = 9000;
+    game->damageTaken = true;
+    game->restoreDoorBits = 5;
+    game->restoreDestinations = 0x7FFFF;
+    game->savedBolts = 7;
+    game->savedWeaponsOwned = 0xFF;
+    game->savedNewDestination = 0x4000;
+    game->weaponsOwned = 0xFF;
+    game->bolts = 4321;
+    game->bonusRun();
+    // Deliberate-fault check: all of these used to be the boss level's.
+    EXPECT_EQ(game->enemyAlive.at(0), -1);
+    EXPECT_EQ(game->enemyAlive.at(1), -1);
+    for (int32_t i = 0; i < game->crateAlive.length; ++i) EXPECT_EQ(game->crateAlive.at(i), -1) << i;
+    for (int32_t i = 0; i < game->roomFresh.length; ++i) {
+        if (i != game->currentRoom) EXPECT_EQ(game->roomFresh.at(i), 0) << i;
+    }
+    EXPECT_EQ(game->levelKills, 0);
+    EXPECT_EQ(game->levelTime, 0);
+    EXPECT_EQ(game->levelScore, 0);
+    EXPECT_FALSE(game->damageTaken);
+    // A replay of the run's level puts back the run's start.
+    EXPECT_EQ(game->restoreDoorBits, -1);
+    EXPECT_EQ(game->restoreDestinations, 0);
+    EXPECT_EQ(game->restoreHintFlags2, -221);
+    EXPECT_EQ(game->savedBolts, 4321);
+    EXPECT_EQ(game->savedWeaponsOwned, 0xDF);
+    EXPECT_EQ(game->savedNewDestination, 1);
+    EXPECT_EQ(game->savedWeapon, 1);
+}
+
+TEST_F(ProgressionTest, EveryStartOfPlayForgetsAMessageLeftUnfinished) {
+    load();
+    game->destinations = 0x13;
+    game->saveSlot = 0;
+    PloverMIDlet::saveGameToSlot(0);
+    struct Case {
+        const char* what;
+        std::function<void(Game&)> start;
+    };
+    // Deliberate-fault check: the pages still to come of a message cut short
+    // used to chain on from the next game's first one-page message.
+    const Case cases[] = {
+        {"level", [](Game& g) { g.startLevel(3, 0); }},
+        {"new game", [](Game& g) { g.newGame(); }},
+        {"challenge", [](Game& g) { g.startChallenge(1); }},
+        {"bonus run",
+         [](Game& g) {
+             g.bonusMode = false;
+             g.bonusRun();
+         }},
+        {"loaded slot", [](Game&) { PloverMIDlet::loadGameFromSlot(0); }},
+    };
+    for (const Case& c : cases) {
+        game->messagePagesLeft = 3;
+        game->messageFirstId = 140;
+        game->messageFresh = false;
+        game->messageChained = true;
+        c.start(*game);
+        EXPECT_EQ(game->messagePagesLeft, 0) << c.what;
+        EXPECT_EQ(game->messageFirstId, -1) << c.what;
+        EXPECT_TRUE(game->messageFresh) << c.what;
+        EXPECT_FALSE(game->messageChained) << c.what;
+    }
 }
 
 struct ChallengeTest : ProgressionTest {
@@ -601,6 +680,75 @@ TEST_F(MenuTest, LeavingToTheTitleMergesWeaponsAndQuittingReplacesThem) {
         EXPECT_EQ(game->currentWeapon, 1);
     }
     EXPECT_EQ(game->gameState, screen::ConfirmQuit);  // the program's end is the MIDlet's
+}
+
+TEST_F(MenuTest, LeavingALevelKeepsAndSavesTheWeaponsItHas) {
+    // Deliberate-fault check: both ways out used to put back (or merge in) a
+    // copy of the weapons from the level's start or an older game, losing
+    // weapons 5 and 7 gained in the level (their unlocks saved all the same)
+    // or handing out weapons never bought.
+    struct Case {
+        int32_t state, savedCopy, current, currentAfter;
+    };
+    const Case cases[] = {
+        {screen::ConfirmQuit, 0x03, 7, 7},   // the copy from the level's start
+        {screen::ConfirmQuit, 0x00, 5, 5},   // after a load the copy is empty
+        {screen::ConfirmLeave, 0xFF, 5, 1},  // a copy from an older game; the title holds weapon 1
+        {screen::ConfirmQuit, 0x03, 4, 1},   // a weapon not owned gives way to 1
+    };
+    for (const Case& c : cases) {
+        writeRecord(2, Arr<int8_t>());
+        game->currentLevel = 3;
+        game->saveSlot = 1;
+        game->destinations = 0x15;
+        game->savedWeaponsOwned = c.savedCopy;
+        game->weaponsOwned = 0xA3;  // weapons 5 and 7 gained in the level
+        game->challengeActive = false;
+        game->currentWeapon = c.current;
+        game->gameState = c.state;
+        game->menuCursor = 1;
+        key(kSelect);
+        EXPECT_EQ(game->weaponsOwned, 0xA3) << c.state << " " << c.savedCopy;
+        EXPECT_EQ(game->currentWeapon, c.currentAfter) << c.state << " " << c.savedCopy;
+        const Arr<int8_t> r = readRecord(2);
+        ASSERT_EQ(r.length, 218) << c.state;
+        EXPECT_EQ(r.at(13) & 0xFF, 0xA3) << c.state << " " << c.savedCopy;
+    }
+}
+
+TEST_F(MenuTest, AGameWithoutASlotSkipsItsSavesAndGoesOn) {
+    // Deliberate-fault check: a level started from the command line has slot
+    // -1; each save below threw, and what it confirmed never happened.
+    struct Case {
+        const char* what;
+        int32_t state, cursor, key, stateAfter;
+    };
+    const Case cases[] = {
+        {"leave, yes", screen::ConfirmLeave, 1, kSelect, screen::FrontEnd},
+        {"quit, yes", screen::ConfirmQuit, 1, kSelect, screen::ConfirmQuit},  // the MIDlet ends the program
+        {"map, back", screen::GalaxyMap, 0, kBack, screen::FrontEnd},
+        {"save after the results", screen::SaveOrReplay, 0, kSelect, screen::GameSaved},
+        {"ship", screen::Playing, 0, 0, screen::GalaxyMap},
+    };
+    for (const Case& c : cases) {
+        game->saveSlot = -1;
+        game->currentLevel = 3;
+        game->destinations = 0x15;
+        game->gameState = c.state;
+        game->menuCursor = c.cursor;
+        if (c.key != 0) {
+            EXPECT_NO_THROW(key(c.key)) << c.what;
+        } else {
+            game->atShip = true;
+            game->openMessage(358);
+            game->paintMessageBox(g);
+            EXPECT_NO_THROW(messageKey(kSelect)) << c.what;
+            EXPECT_FALSE(game->messageOpen) << c.what;
+            game->atShip = false;
+        }
+        EXPECT_EQ(game->gameState, c.stateAfter) << c.what;
+        for (int32_t id = 1; id <= 3; ++id) EXPECT_TRUE(readRecord(id).isNull()) << c.what << " " << id;
+    }
 }
 
 TEST_F(MenuTest, QuickSelectMovesOnFromTheSelectedWeaponAtEachKey) {

@@ -167,13 +167,10 @@ TEST_F(SavedGamesTest, AShortSlotThrowsAtItsFirstMissingFieldAndSavingStillWorks
         EXPECT_EQ(game.gameState, screen::FrontEnd) << c.length;
         EXPECT_EQ(PloverMIDlet::slotBuffer.length, 218) << c.length;
 
-        // The summaries read bytes 0 and 195..198: a record without them
-        // throws, a missing one is an empty slot.
-        if (c.length >= 0 && c.length < 199) {
-            EXPECT_THROW(PloverMIDlet::readSaveSummaries(), JavaException) << c.length;
-        } else {
-            EXPECT_NO_THROW(PloverMIDlet::readSaveSummaries()) << c.length;
-        }
+        // The summaries read bytes 0 and 195..198: a record without them,
+        // like a missing one, is an unused slot.
+        EXPECT_NO_THROW(PloverMIDlet::readSaveSummaries()) << c.length;
+        EXPECT_EQ(PloverMIDlet::slotUsed.at(0), c.length >= 199 ? 1 : 0) << c.length;
         EXPECT_EQ(PloverMIDlet::slotBuffer.length, 218) << c.length;
 
         game.destinations = 1;
@@ -185,7 +182,7 @@ TEST_F(SavedGamesTest, AShortSlotThrowsAtItsFirstMissingFieldAndSavingStillWorks
     }
 }
 
-TEST_F(SavedGamesTest, TheProgressRecordKeepsItsOtherBytesAndMustHoldTwo) {
+TEST_F(SavedGamesTest, TheProgressRecordKeepsItsOtherBytesAndAShortOneStartsAfresh) {
     writeRecord(4, bytes({7, 0, 9, 5}));
     EXPECT_FALSE(PloverMIDlet::gameCompleted());
     PloverMIDlet::markGameCompleted();
@@ -196,10 +193,38 @@ TEST_F(SavedGamesTest, TheProgressRecordKeepsItsOtherBytesAndMustHoldTwo) {
     EXPECT_EQ(r.at(2), 9);
     EXPECT_EQ(r.at(3), 5);
 
-    PloverMIDlet::progressLoaded = false;
-    writeRecord(4, bytes({1}));
-    EXPECT_THROW(PloverMIDlet::gameCompleted(), JavaException);
-    EXPECT_THROW(PloverMIDlet::markGameCompleted(), JavaException);
+    // Deliberate-fault check: a record without byte 1 used to throw, so the
+    // ending never started; it reads as not completed and is written afresh.
+    for (const Arr<int8_t>& shortRecord : {bytes({1}), bytes({})}) {
+        PloverMIDlet::progressLoaded = false;
+        PloverMIDlet::progressRecord = bytes({7, 1, 9});
+        writeRecord(4, shortRecord);
+        EXPECT_FALSE(PloverMIDlet::gameCompleted()) << shortRecord.length;
+        PloverMIDlet::markGameCompleted();
+        const Arr<int8_t> fresh = readRecord(4);
+        ASSERT_EQ(fresh.length, 3) << shortRecord.length;
+        EXPECT_EQ(fresh.at(0), 0) << shortRecord.length;
+        EXPECT_EQ(fresh.at(1), 1) << shortRecord.length;
+        EXPECT_EQ(fresh.at(2), 0) << shortRecord.length;
+        EXPECT_TRUE(PloverMIDlet::gameCompleted()) << shortRecord.length;
+    }
+}
+
+TEST_F(SavedGamesTest, AShortSlotShowsUnusedAndTheOtherSlotsAreStillRead) {
+    // Deliberate-fault check: the first short record threw, the later slots
+    // kept their old summaries (here: unused), and a new game erased one.
+    PloverMIDlet::saveGameToSlot(1);
+    for (const int32_t length : {0, 1, 100, 198}) {
+        writeRecord(1, Arr<int8_t>(length));
+        PloverMIDlet::slotUsed.at(1) = 0;
+        PloverMIDlet::slotPlayTime.at(1) = 0;
+        ASSERT_NO_THROW(PloverMIDlet::readSaveSummaries()) << length;
+        EXPECT_EQ(PloverMIDlet::slotUsed.at(0), 0) << length;
+        EXPECT_EQ(PloverMIDlet::slotPlayTime.at(0), 0) << length;
+        EXPECT_EQ(PloverMIDlet::slotUsed.at(1), 1) << length;
+        EXPECT_EQ(PloverMIDlet::slotPlayTime.at(1), 654321) << length;
+        EXPECT_EQ(PloverMIDlet::slotUsed.at(2), 0) << length;
+    }
 }
 
 TEST_F(SavedGamesTest, ProgressThatCannotBeWrittenSendsTheGameToTheFrontEnd) {

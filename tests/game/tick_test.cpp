@@ -244,6 +244,25 @@ TEST_F(WorldStepTest, ThirteenthCollectibleGivesWeaponSevenOnlyOnce) {
     EXPECT_EQ(game.levelSecrets, 2);
 }
 
+TEST_F(WorldStepTest, ACollectiblesMessageIsOnePageWhateverTheCountSaidBefore) {
+    // Deliberate-fault check: a count of pages left over made closing the
+    // collectible's text chain on to the next text.
+    for (const int32_t left : {0, 1, 3}) {
+        game.messageOpen = false;
+        game.messagePagesLeft = left;
+        game.currentLevel = 2;
+        game.secretItems = -1;
+        game.secretColumn = 3;
+        game.secretRow = 5;
+        step();
+        ASSERT_TRUE(game.messageOpen) << left;
+        EXPECT_EQ(game.messagePagesLeft, 1) << left;
+        game.messageEnd();
+        EXPECT_FALSE(game.messageOpen) << left;
+        EXPECT_FALSE(game.messageChained) << left;
+    }
+}
+
 TEST_F(WorldStepTest, CollectibleOutOfReachStays) {
     game.secretColumn = 10;
     game.secretRow = 5;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Closing the game's window as a user does, under Wine on a virtual screen,
 # on the demo data: closed during a new game, the slot's record holds the
-# level's progress and the program ends with 0; closed on the title, no save
-# record is written.
+# level's progress and the program ends with 0; closed on the star chart of a
+# loaded game, the slot is saved with the weapons it held; closed on the
+# title, no save record is written.
 # Arguments: wine64, tinhollow_port.exe, the demo data folder, a work folder,
 # and the Wine prefix this test keeps to itself (it owns its wineserver).
 set -euo pipefail
@@ -17,13 +18,16 @@ fi
 
 shift
 wine=$1 game=$2 data=$3 work=$4
+here=$(cd "$(dirname "$0")" && pwd)
 # Byte n of a file, in decimal.
 byte_at() { od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '; }
 
-# Starts the game in a fresh folder and waits for its window.
+# Starts the game in a fresh folder, with slot 0's record when one is given,
+# and waits for its window.
 start() {
   rm -rf "$work"
   mkdir -p "$work/saves"
+  [ -z "${1:-}" ] || cp "$1" "$work/saves/rec1.bin"
   cd "$work"
   "$wine" "$game" --data "$data" --saves "$work/saves" --windowed &
   pid=$!
@@ -73,6 +77,39 @@ play=$(od -An -tu1 -j 195 -N4 "$record" | awk '{print ($1 * 16777216) + ($2 * 65
 [ "$(byte_at "$record" 4)" != "0" ] || fail "no destinations saved"
 [ "$(byte_at "$record" 217)" = "0" ] || fail "saved slot $(byte_at "$record" 217)"
 echo "closed in a level: slot 0 saved, $play ms played"
+
+# What the window shows (game_screen.py), awaited for up to a minute.
+shows() {
+  local geometry X Y WIDTH HEIGHT SCREEN WINDOW
+  geometry=$(xdotool getwindowgeometry --shell "$wid" 2>/dev/null) || return 1
+  eval "$geometry"
+  xwd -root -silent | /usr/bin/convert xwd:- "$work/now.png" || return 1
+  [ "$(python3 "$here/../../support/game_screen.py" "$work/now.png" "$X" "$Y" "$WIDTH" "$HEIGHT")" = "$1" ]
+}
+press() {  # key, what the window then shows
+  xdotool key --window "$wid" "$1" 2>/dev/null
+  eventually 300 "shows $2" || fail "after $1 the window does not show $2"
+}
+
+# A played slot (weapons 0x23: the wrench, weapons 1 and 5) loaded from the
+# title's second item and closed on the star chart: the close saves the slot
+# with the weapons it holds, not with the copy kept for replaying a level.
+played="$here/../../replay/saves/play_level_05/rec1.bin"
+[ "$(byte_at "$played" 13)" = "35" ] || fail "the played slot holds weapons $(byte_at "$played" 13)"
+start "$played"
+touch -d "2001-01-01" "$work/saves/rec1.bin"
+eventually 600 "shows menu:82" || fail "no title menu"
+press Down menu:100
+press Return menu:172
+press Return chart
+close_and_wait
+record="$work/saves/rec1.bin"
+[ "$(stat -c %Y "$record")" -gt "$(date -d 2001-01-02 +%s)" ] || fail "closing on the star chart saved nothing"
+[ "$(stat -c %s "$record")" = "218" ] || fail "record size $(stat -c %s "$record")"
+[ "$(byte_at "$record" 13)" = "35" ] || fail "weapons byte $(byte_at "$record" 13) after closing on the star chart"
+# Nothing was played on the chart: the slot is saved as it was loaded.
+cmp -s "$played" "$record" || fail "the slot changed: $(cmp -l "$played" "$record" | head -5 | tr '\n' ' ')"
+echo "closed on the star chart: the slot keeps weapons 0x23"
 
 # Closed on the title: nothing but the settings record.
 start
