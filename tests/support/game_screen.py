@@ -6,7 +6,7 @@
 # chart, "other" anything else.
 import subprocess, sys
 
-BAR_EDGE, BAR_TOP = (120, 60, 20), (251, 217, 111)  # the highlight bar's frame and first row
+BAR_EDGE, BAR_TOP = (236, 172, 60), (110, 47, 21)  # the highlight bar's rim and first row
 HEALTH = (150, 255, 170)  # a lit segment of the status bar's health
 CAPTION_FRAME = (204, 150, 64)  # the star chart's caption box: its frame,
 CAPTION_TOP, CAPTION_BOTTOM = (38, 42, 67), (22, 24, 43)  # its fill's first and last rows
