@@ -274,13 +274,19 @@ void Game::programClosing() {
     // "leave" does, so that the level's progress is saved; on the front end
     // and the loading screens there is no game to save.
     const bool loadingOrFrontEnd = gameState >= screen::LoadingStart && gameState <= screen::FrontEnd;
-    if (!loadingOrFrontEnd) {
-        weaponsOwned = savedWeaponsOwned;
-        currentWeapon = 1;
-        showWeapon();
-        challengeActive = false;
+    // Deliberate: the game is saved even when showing the weapon or stopping the sounds throws on bad data.
+    try {
+        if (!loadingOrFrontEnd) {
+            weaponsOwned = savedWeaponsOwned;
+            currentWeapon = 1;
+            challengeActive = false;
+            showWeapon();
+        }
+        stopAllSounds();
+    } catch (const JavaException&) {
+        midlet->destroyApp(true);
+        throw;
     }
-    stopAllSounds();
     midlet->destroyApp(true);
 }
 

@@ -457,9 +457,13 @@ TEST_F(FrontEndTest, ClosingTheWindowSavesAGameInProgressOnly) {
     const Case cases[] = {
         {"playing", screen::Playing, true},          {"pause menu", screen::PauseMenu, true},
         {"galaxy map", screen::GalaxyMap, true},     {"front end", screen::FrontEnd, false},
-        {"loading", screen::LoadingPicture1, false},
+        {"loading", screen::LoadingPicture1, false}, {"no weapon frames", screen::Playing, true},
     };
+    const Arr<Sprite*> weapons = game.weaponFrames;
     for (const Case& c : cases) {
+        // Data without the weapon frames: showing the weapon throws, the game is still saved.
+        const bool broken = std::string(c.what) == "no weapon frames";
+        game.weaponFrames = broken ? Arr<Sprite*>() : weapons;
         writeRecord(2, Arr<int8_t>());
         game.quitRequested = false;
         game.gameState = c.state;
@@ -472,7 +476,11 @@ TEST_F(FrontEndTest, ClosingTheWindowSavesAGameInProgressOnly) {
         game.savedWeaponsOwned = 0x0B;
         game.weaponsOwned = 0x40;
         game.currentWeapon = 6;
-        game.programClosing();
+        if (broken) {
+            EXPECT_THROW(game.programClosing(), JavaException);
+        } else {
+            game.programClosing();
+        }
         EXPECT_TRUE(game.quitRequested) << c.what;
         const Arr<int8_t> r = readRecord(2);
         EXPECT_EQ(!r.isNull(), c.saved) << c.what;
