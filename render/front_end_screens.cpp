@@ -381,8 +381,8 @@ void Game::paintTextBox(Graphics& g) {
     if (textBoxAtEnd && textBoxTop == 0) return;  // everything fits: no scroll bar
     g.setColor(colour);
     g.drawRect(textBoxX + textBoxWidth, textBoxY, 4, textBoxHeight);
-    const int32_t t = textBoxY + textBoxHeight * textBoxTop / textBoxLineCount;
-    g.fillRect(textBoxX + textBoxWidth + 1, t, 3, i * textBoxHeight / textBoxLineCount + textBoxY - t);
+    const int32_t t = textBoxY + javaDiv(textBoxHeight * textBoxTop, textBoxLineCount);
+    g.fillRect(textBoxX + textBoxWidth + 1, t, 3, javaDiv(i * textBoxHeight, textBoxLineCount) + textBoxY - t);
 }
 
 }  // namespace tn
