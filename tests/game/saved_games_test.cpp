@@ -113,12 +113,12 @@ TEST_F(SavedGamesTest, SavingIntoSlotOneWritesAWholeRecordThatTheSummariesShow) 
 
 TEST_F(SavedGamesTest, ASavedGameLoadsBackIntoEveryFieldAndOpensTheGalaxyMap) {
     const std::vector<int32_t> saved = savedFields();
-    PloverMIDlet::saveGameToSlot(0);
+    PloverMIDlet::saveGameToSlot(2);  // the game's own slot, 2
     scrambleSavedFields();
     game.gameState = screen::FrontEnd;
     game.menuCursor = 4;
     game.menuChoice = 2;
-    PloverMIDlet::loadGameFromSlot(0);
+    PloverMIDlet::loadGameFromSlot(2);
     EXPECT_EQ(savedFields(), saved);
     // Only the low 8 bits of the door bits and the owned weapons are kept.
     EXPECT_EQ(game.doorBits, -2);  // 0xFE, sign-extended
@@ -182,6 +182,40 @@ TEST_F(SavedGamesTest, AShortSlotThrowsAtItsFirstMissingFieldAndSavingStillWorks
         ASSERT_EQ(next.length, 218) << c.length;
         EXPECT_EQ(next.at(0), 1) << c.length;
         writeRecord(3, Arr<int8_t>());
+    }
+}
+
+// Deliberate-fault check: the slot byte of a loaded record used to decide
+// where later saves went, overwriting another slot's game or, out of range,
+// making every save (and so leaving the game) throw.
+TEST_F(SavedGamesTest, AGameLoadedFromASlotSavesIntoThatSlotWhateverItsRecordSays) {
+    struct Case {
+        int32_t loadedFrom;
+        int8_t storedSlot;
+    };
+    const Case cases[] = {{0, 0}, {0, 1}, {1, 2}, {2, 0}, {0, 5}, {1, -1}, {2, 127}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "slot " << c.loadedFrom << " holding " << int{c.storedSlot});
+        // Each slot holds a game of its own, told apart by its bolts.
+        for (int32_t s = 0; s < 3; ++s) {
+            game.bolts = 1000 + s;
+            PloverMIDlet::saveGameToSlot(s);
+        }
+        Arr<int8_t> record = readRecord(c.loadedFrom + 1);
+        record.at(217) = c.storedSlot;
+        writeRecord(c.loadedFrom + 1, record);
+
+        PloverMIDlet::loadGameFromSlot(c.loadedFrom);
+        EXPECT_EQ(game.saveSlot, c.loadedFrom);
+        game.bolts = 7777;
+        PloverMIDlet::saveGameToSlot(game.saveSlot);
+        game.gameState = screen::PauseMenu;
+        game.currentLevel = 3;
+        EXPECT_NO_THROW(midlet.destroyApp(true));  // leaving the game saves it too
+        for (int32_t s = 0; s < 3; ++s) {
+            PloverMIDlet::loadGameFromSlot(s);
+            EXPECT_EQ(game.bolts, s == c.loadedFrom ? 7777 : 1000 + s) << "slot " << s;
+        }
     }
 }
 
