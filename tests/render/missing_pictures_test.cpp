@@ -38,6 +38,7 @@ const Picture pictures[] = {
     {1067, "loading picture 0"}, {2086, "loading picture 1"}, {2087, "loading picture 2"},
     {1084, "title logo"},        {1087, "status bar"},        {1082, "map info"},
     {1088, "icon strip"},        {1089, "portraits"},         {2090, "lock"},
+    {2085, "tileset 0"},         {2088, "tileset 1"},         {2089, "tileset 2"},
 };
 
 struct Breakage {
