@@ -144,6 +144,7 @@ int32_t truncatedMillis(double ms) { return static_cast<int32_t>(static_cast<int
 int32_t Engine::runFrame(double now, Graphics& g) {
     if (!started) {
         started = true;
+        // Deliberate: the start event and the sound pump are game code as update and paint are.
         reportAndSurvive("start", [this] { onEvent(0); });
     }
     if (paused) {
