@@ -274,8 +274,14 @@ void Game::programClosing() {
     // "leave" does, so that the level's progress is saved; on the front end
     // and the loading screens there is no game to save.
     const bool loadingOrFrontEnd = gameState >= screen::LoadingStart && gameState <= screen::FrontEnd;
-    if (!loadingOrFrontEnd) putBackChallengeWeapons(false);
-    stopAllSounds();
+    // Deliberate: the game is saved even when showing the weapon or stopping the sounds throws on bad data.
+    try {
+        if (!loadingOrFrontEnd) putBackChallengeWeapons(false);
+        stopAllSounds();
+    } catch (const JavaException&) {
+        midlet->destroyApp(true);
+        throw;
+    }
     midlet->destroyApp(true);
 }
 

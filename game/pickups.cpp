@@ -64,7 +64,7 @@ void Game::pickupsAttract() {
             return;  // one pickup per step
         }
         // Close in along a straight line on the point 19 pixels below the player's y.
-        pickupY.at(i) = y + (y - ((playerY & ~0xFF) + 4864)) * -std::abs(vx) / d;
+        pickupY.at(i) = y + (y - ((playerY & ~0xFF) + 4864)) * -std::abs(vx) / d;  // d > 3648 here
     }
 }
 

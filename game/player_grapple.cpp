@@ -159,7 +159,7 @@ void Game::swingStep() {
     int32_t sx = 2880;
     int32_t sy = 0;
     if (d != 0) {
-        l = (playerPixelY() - (grappleTargetY >> 8) + 5) * 256 / d;
+        l = javaDiv((playerPixelY() - (grappleTargetY >> 8) + 5) * 256, d);  // d is not 0; it may be -1
         if (l >= -1945 && l <= 1945) {
             if (l >= 617) {
                 sx = 2781, sy = 447;

@@ -93,7 +93,10 @@ void PloverMIDlet::loadGameFromSlot(int32_t slot) {
     g.hintFlags2 = intAt(r, 204);
     g.totalScore = intAt(r, 208);
     g.bonusMode = byteAt(r, 216) != 0;
-    g.saveSlot = byteAt(r, 217);
+    byteAt(r, 217);  // the slot the record was saved from
+    // Deliberate: later saves go to the slot the game was loaded from; the record's own slot byte
+    // (another slot's number, or one outside 0..2) would make them overwrite another game or throw.
+    g.saveSlot = slot;
     if (r.length >= saveRecordSize) {
         g.menuCursor = 0;
         g.menuChoice = 0;

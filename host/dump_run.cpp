@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "host/game_calls.h"
 #include "host/game_hooks.h"
 #include "host/press_script.h"
 #include "runtime/engine.h"
@@ -143,7 +144,11 @@ int runDump(GameHooks& game, Graphics& framebuffer, const LaunchOptions& given, 
             if (p.frame + p.duration == j) engine.keyEvent(p.keyCode, false);
         }
         if (options.startLevel >= 0 && j == kDumpLevelJumpFrame) {
-            game.jumpToLevel(options.startLevel, options.startRoom);
+            std::string failure;
+            if (!jumpToLevelReported(game, options.startLevel, options.startRoom, failure)) {
+                std::fprintf(stderr, "%s\n", failure.c_str());
+                return 1;
+            }
         }
         if (seed != 0) {
             int32_t key = 0;

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "host/display_settings.h"
+#include "host/game_calls.h"
 #include "host/game_hooks.h"
+#include "host/message_box.h"
 #include "runtime/engine.h"
 #include "runtime/file_io.h"
 #include "runtime/graphics.h"
@@ -23,6 +25,8 @@ void waitUntil(LoopPlatform& platform, double t) {
         if (platform.messageWaiting()) return;
     }
 }
+
+void LoopPlatform::reportFailure(const std::string& text) { showMessageBox("Tinhollow", text, MessageIcon::Error); }
 
 std::string perfLogLine(long frames, unsigned long millis, int32_t logicHz, int32_t fpsSetting, long ticks) {
     char line[256];
@@ -58,12 +62,16 @@ int runMainLoop(LoopPlatform& platform, GameHooks& game, Graphics& framebuffer, 
                 }
             }
             // After the perf.log line, so that what the game does now is not timed.
-            game.programClosing();
+            programClosingReported(game);
             return 0;
         }
         if (options.startLevel >= 0 && !levelJumpDone && game.atFrontEnd()) {
-            game.jumpToLevel(options.startLevel, options.startRoom);
             levelJumpDone = true;
+            std::string failure;
+            if (!jumpToLevelReported(game, options.startLevel, options.startRoom, failure)) {
+                platform.reportFailure(failure);
+                return 1;
+            }
         }
 
         int32_t clientWidth = 0, clientHeight = 0;

@@ -36,6 +36,8 @@ public:
     virtual void clientSize(int32_t& width, int32_t& height) = 0;
     virtual void pollGamepad() = 0;
     virtual void presentFrame(const Graphics& framebuffer) = 0;
+    // Why the run ends early (a level jump that failed): a message box.
+    virtual void reportFailure(const std::string& text);
 };
 
 struct MainLoopOptions {
@@ -52,8 +54,8 @@ void waitUntil(LoopPlatform& platform, double t);
 
 // Runs until the window is destroyed (exit code 0, perf.log with --stats,
 // then the game's programClosing) or the game asks to quit (200 ms pause,
-// exit code 0, no perf.log). The settings are read every frame: the host
-// keys and the options menu change them while the loop runs.
+// exit code 0, no perf.log), or a --level jump fails (its message, exit code 1). The settings are read every frame: the
+// host keys and the options menu change them while the loop runs.
 int runMainLoop(LoopPlatform& platform, GameHooks& game, Graphics& framebuffer, const DisplaySettings& settings,
                 const MainLoopOptions& options);
 

@@ -8,6 +8,7 @@
 #include "host/input_routing.h"
 #include "host/message_box.h"
 #include "host/windowed_run.h"
+#include "runtime/exception_log.h"
 #include "runtime/folders.h"
 #include "runtime/game_clock.h"
 #include "runtime/graphics.h"
@@ -32,7 +33,9 @@ int runProgram(const std::vector<std::string>& args, const std::string& programP
     // the simulated frame time.
     if (!options.dumpPath.empty() && options.clockMillis >= 0) useSimulatedClock(options.clockMillis);
 
-    std::unique_ptr<MIDlet> app = createGame();
+    // Deliberate: a game that throws while it is made is reported and counts as one without data.
+    std::unique_ptr<MIDlet> app;
+    reportAndSurvive("start-up", [&] { app = createGame(); });
     Engine* game = app ? app->current : nullptr;
     if (game == nullptr || !game->dataLoaded) {
         showMessageBox("Tinhollow",
@@ -59,7 +62,7 @@ int runProgram(const std::vector<std::string>& args, const std::string& programP
         }
     } detach{*hooks};
     hooks->setDisplayOptions(&display);
-    app->startApp();
+    reportAndSurvive("startApp", [&app] { app->startApp(); });
     inputRouter().setSink(&keys);
     if (!options.dumpPath.empty()) {
         Graphics framebuffer;

@@ -21,8 +21,8 @@ using GameFactory = std::function<std::unique_ptr<MIDlet>()>;
 using GameHooksFactory = std::function<std::unique_ptr<GameHooks>(Engine& game)>;
 
 // args as split by the platform, the program path first. Exit codes: 0 after
-// a normal run, 1 without game data or when the dump file cannot be written,
-// 42 when the game quit during a dump run.
+// a normal run, 1 without game data, when the dump file cannot be written or
+// when --level's jump failed, 42 when the game quit during a dump run.
 int runProgram(const std::vector<std::string>& args, const std::string& programPath, const GameFactory& createGame,
                const StartupEnvironment& env, const GameHooksFactory& createHooks = {});
 

@@ -75,7 +75,8 @@ void Game::paintTitleMenu(Graphics& g) {
     g.setClip(0, 0, canvasWidth, canvasHeight);
     g.drawImage(titleLogo, screenCentreX, 4, kCentred);
     static constexpr int32_t texts[7] = {2, 3, 363, 4, 5, 6, 7};
-    int32_t y = titleLogo->height + (lineHeight >> 1) + 10;
+    // Deliberate: a missing logo is a gap of height 0, not a null read.
+    int32_t y = (titleLogo != nullptr ? titleLogo->height : 0) + (lineHeight >> 1) + 10;
     for (int32_t k = 0; k < 7; ++k) {
         itemY.at(k) = y;
         y = paintMenuItem(g, getText(texts[k]), y, menuCursor == k, kRed) + 6;
@@ -385,8 +386,8 @@ void Game::paintTextBox(Graphics& g) {
     if (textBoxLineCount <= 0) return;
     g.setColor(colour);
     g.drawRect(textBoxX + textBoxWidth, textBoxY, 4, textBoxHeight);
-    const int32_t t = textBoxY + textBoxHeight * textBoxTop / textBoxLineCount;
-    g.fillRect(textBoxX + textBoxWidth + 1, t, 3, i * textBoxHeight / textBoxLineCount + textBoxY - t);
+    const int32_t t = textBoxY + javaDiv(textBoxHeight * textBoxTop, textBoxLineCount);
+    g.fillRect(textBoxX + textBoxWidth + 1, t, 3, javaDiv(i * textBoxHeight, textBoxLineCount) + textBoxY - t);
 }
 
 }  // namespace tn

@@ -142,6 +142,8 @@ void Game::paintGrappleIcon(Graphics& g) {
 }
 
 void Game::paintMessageBox(Graphics& g) {
+    // Deliberate: a page whose painting throws reads as drawn to its end, so that select still closes it.
+    messageNextStart = -1;
     paintMessageFrame(g);
     messageNextStart = paintMessageText(g, messagePageStart);
 }

@@ -144,7 +144,8 @@ int32_t truncatedMillis(double ms) { return static_cast<int32_t>(static_cast<int
 int32_t Engine::runFrame(double now, Graphics& g) {
     if (!started) {
         started = true;
-        onEvent(0);
+        // Deliberate: the start event and the sound pump are game code as update and paint are.
+        reportAndSurvive("start", [this] { onEvent(0); });
     }
     if (paused) {
         resyncPending = true;
@@ -195,12 +196,8 @@ int32_t Engine::runFrame(double now, Graphics& g) {
     }
 
     ++tickCount;
-    try {
-        update();
-    } catch (const JavaException& e) {
-        reportJavaException("update", e);
-    }
-    if (tickSoundManager) tickSoundManager->afterTick();
+    reportAndSurvive("update", [this] { update(); });
+    if (tickSoundManager) reportAndSurvive("sound", [this] { tickSoundManager->afterTick(); });
     if (quitRequested) return 0;
     paintFrame(g);
     return wait;
@@ -212,11 +209,7 @@ void Engine::paintFrame(Graphics& g) {
     repaintThisFrame = repaintRequested;
     repaintRequested = false;
     g.setClip(0, 0, g.width, g.height);
-    try {
-        paint(g);
-    } catch (const JavaException& e) {
-        reportJavaException("render", e);
-    }
+    reportAndSurvive("render", [this, &g] { paint(g); });
 }
 
 double Engine::millisToNextTick(double now) const {

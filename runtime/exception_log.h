@@ -37,4 +37,18 @@ private:
 // The process's exceptions.log in the current folder, with the platform's symbols.
 void reportJavaException(const char* label, const JavaException& e);
 
+// A call from the host into game code under the frame step's rule: a
+// JavaException is reported under the label and the program goes on. False
+// when the call threw.
+template <class Call>
+bool reportAndSurvive(const char* label, Call&& call) {
+    try {
+        call();
+        return true;
+    } catch (const JavaException& e) {
+        reportJavaException(label, e);
+        return false;
+    }
+}
+
 }  // namespace tn

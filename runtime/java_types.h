@@ -12,7 +12,7 @@
 namespace tn {
 
 struct JavaException {
-    const char* name = nullptr;  // "ArrayIndexOutOfBounds", "StringIndexOutOfBounds" or "EOF"
+    const char* name = nullptr;  // "ArrayIndexOutOfBounds", "StringIndexOutOfBounds", "EOF", "ArithmeticException"
     void* frames[10] = {};
     int32_t frameCount = 0;
 };
@@ -122,6 +122,19 @@ inline int32_t shl(int32_t value, int32_t count) {
     return static_cast<int32_t>(static_cast<uint32_t>(value) << (count & 31));
 }
 inline int32_t shr(int32_t value, int32_t count) { return value >> (count & 31); }
+
+// Java's int division and remainder, for divisors that come from data: a
+// zero divisor throws "ArithmeticException" instead of trapping, and
+// MIN_VALUE / -1 wraps to MIN_VALUE (remainder 0) instead of overflowing.
+// Deliberate: a native division by a zero from data traps and ends the process.
+inline int32_t javaDiv(int32_t a, int32_t b) {
+    if (b == 0) throwJava("ArithmeticException");
+    return b == -1 ? static_cast<int32_t>(0u - static_cast<uint32_t>(a)) : a / b;
+}
+inline int32_t javaRem(int32_t a, int32_t b) {
+    if (b == 0) throwJava("ArithmeticException");
+    return b == -1 ? 0 : a % b;
+}
 
 // Decimal text of a 32-bit value, shared by String::valueOf, file names and cache keys.
 std::string decimal(int32_t value);

@@ -509,9 +509,13 @@ TEST_F(FrontEndTest, ClosingTheWindowSavesAGameInProgressOnly) {
     const Case cases[] = {
         {"playing", screen::Playing, true},          {"pause menu", screen::PauseMenu, true},
         {"galaxy map", screen::GalaxyMap, true},     {"front end", screen::FrontEnd, false},
-        {"loading", screen::LoadingPicture1, false},
+        {"loading", screen::LoadingPicture1, false}, {"no weapon frames", screen::Playing, true},
     };
+    const Arr<Sprite*> weapons = game.weaponFrames;
     for (const Case& c : cases) {
+        // Data without the weapon frames: showing the weapon throws, the game is still saved.
+        const bool broken = std::string(c.what) == "no weapon frames";
+        game.weaponFrames = broken ? Arr<Sprite*>() : weapons;
         inGameSavedToSlot1(c.state);
         game.bolts = 4321;
         // A challenge replaced the weapons; the saved game keeps the player's own.
@@ -519,7 +523,11 @@ TEST_F(FrontEndTest, ClosingTheWindowSavesAGameInProgressOnly) {
         game.savedWeaponsOwned = 0x0B;
         game.weaponsOwned = 0x40;
         game.currentWeapon = 6;
-        game.programClosing();
+        if (broken) {
+            EXPECT_THROW(game.programClosing(), JavaException);
+        } else {
+            game.programClosing();
+        }
         EXPECT_TRUE(game.quitRequested) << c.what;
         const Arr<int8_t> r = readRecord(2);
         EXPECT_EQ(!r.isNull(), c.saved) << c.what;

@@ -63,6 +63,32 @@ TEST_F(GameProgram, MissingPacksStopTheProgram) {
               1);
 }
 
+// A level the data cannot start throws out of the jump: the run ends with
+// exit code 1 and the exception in exceptions.log, never with an abort.
+TEST_F(GameProgram, ALevelJumpTheDataCannotStartEndsTheRunWithExitCode1) {
+    struct Case {
+        const char* what;
+        const char* level;
+        int32_t roomFile;  // replaced by one whose tileset byte is out of range; 0: none
+    };
+    const Case cases[] = {
+        {"a room outside the level", "1:99", 0},
+        {"a bad tileset byte in level 3", "3:0", 2076},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir here;
+        test::FixturePacks packs = test::standardPacks();
+        if (c.roomFile != 0) packs.set(c.roomFile, test::roomFile(3, 9, 0));
+        ASSERT_TRUE(folders.writePacks(packs));
+        test::CurrentFolder inside(here.path());
+        EXPECT_EQ(run({"--data", folders.data(), "--saves", here.file("saves"), "--dump", here.file("x.bmp"),
+                       "--frames", "400", "--clock", "1000", "--level", c.level}),
+                  1);
+        EXPECT_EQ(test::readBytes(here.file("exceptions.log")).rfind("level jump: ArrayIndexOutOfBounds", 0), 0u);
+    }
+}
+
 TEST(GameHostHooks, LevelJumpSetsTheLevelAndChallengeThenStartsIt) {
     test::GameFolders folders;
     ASSERT_TRUE(folders.writePacks(test::standardPacks()));

@@ -113,12 +113,12 @@ TEST_F(SavedGamesTest, SavingIntoSlotOneWritesAWholeRecordThatTheSummariesShow) 
 
 TEST_F(SavedGamesTest, ASavedGameLoadsBackIntoEveryFieldAndOpensTheGalaxyMap) {
     const std::vector<int32_t> saved = savedFields();
-    PloverMIDlet::saveGameToSlot(0);
+    PloverMIDlet::saveGameToSlot(2);  // the game's own slot, 2
     scrambleSavedFields();
     game.gameState = screen::FrontEnd;
     game.menuCursor = 4;
     game.menuChoice = 2;
-    PloverMIDlet::loadGameFromSlot(0);
+    PloverMIDlet::loadGameFromSlot(2);
     EXPECT_EQ(savedFields(), saved);
     // Only the low 8 bits of the door bits and the owned weapons are kept.
     EXPECT_EQ(game.doorBits, -2);  // 0xFE, sign-extended
@@ -182,6 +182,40 @@ TEST_F(SavedGamesTest, AShortSlotThrowsAtItsFirstMissingFieldAndSavingStillWorks
     }
 }
 
+// Deliberate-fault check: the slot byte of a loaded record used to decide
+// where later saves went, overwriting another slot's game or, out of range,
+// making every save (and so leaving the game) throw.
+TEST_F(SavedGamesTest, AGameLoadedFromASlotSavesIntoThatSlotWhateverItsRecordSays) {
+    struct Case {
+        int32_t loadedFrom;
+        int8_t storedSlot;
+    };
+    const Case cases[] = {{0, 0}, {0, 1}, {1, 2}, {2, 0}, {0, 5}, {1, -1}, {2, 127}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "slot " << c.loadedFrom << " holding " << int{c.storedSlot});
+        // Each slot holds a game of its own, told apart by its bolts.
+        for (int32_t s = 0; s < 3; ++s) {
+            game.bolts = 1000 + s;
+            PloverMIDlet::saveGameToSlot(s);
+        }
+        Arr<int8_t> record = readRecord(c.loadedFrom + 1);
+        record.at(217) = c.storedSlot;
+        writeRecord(c.loadedFrom + 1, record);
+
+        PloverMIDlet::loadGameFromSlot(c.loadedFrom);
+        EXPECT_EQ(game.saveSlot, c.loadedFrom);
+        game.bolts = 7777;
+        PloverMIDlet::saveGameToSlot(game.saveSlot);
+        game.gameState = screen::PauseMenu;
+        game.currentLevel = 3;
+        EXPECT_NO_THROW(midlet.destroyApp(true));  // leaving the game saves it too
+        for (int32_t s = 0; s < 3; ++s) {
+            PloverMIDlet::loadGameFromSlot(s);
+            EXPECT_EQ(game.bolts, s == c.loadedFrom ? 7777 : 1000 + s) << "slot " << s;
+        }
+    }
+}
+
 TEST_F(SavedGamesTest, TheProgressRecordKeepsItsOtherBytesAndAShortOneStartsAfresh) {
     writeRecord(4, bytes({7, 0, 9, 5}));
     EXPECT_FALSE(PloverMIDlet::gameCompleted());
@@ -225,6 +259,34 @@ TEST_F(SavedGamesTest, AShortSlotShowsUnusedAndTheOtherSlotsAreStillRead) {
         EXPECT_EQ(PloverMIDlet::slotPlayTime.at(1), 654321) << length;
         EXPECT_EQ(PloverMIDlet::slotUsed.at(2), 0) << length;
     }
+}
+
+TEST_F(SavedGamesTest, AShortSlotAndAStrayedSlotByteLeaveTheOtherGamesAlone) {
+    // Both faults together: a short record in slot 0 hid the later slots, and
+    // slot 1's record naming slot 2 sent its saves over slot 2's game.
+    game.bolts = 2002;
+    PloverMIDlet::saveGameToSlot(2);
+    const Arr<int8_t> third = readRecord(3);
+    game.bolts = 1001;
+    PloverMIDlet::saveGameToSlot(1);
+    Arr<int8_t> second = readRecord(2);
+    second.at(217) = 2;
+    writeRecord(2, second);
+    writeRecord(1, Arr<int8_t>(100));
+
+    ASSERT_NO_THROW(PloverMIDlet::readSaveSummaries());
+    EXPECT_EQ(PloverMIDlet::slotUsed.at(0), 0);
+    EXPECT_EQ(PloverMIDlet::slotUsed.at(1), 1);
+    EXPECT_EQ(PloverMIDlet::slotUsed.at(2), 1);
+
+    PloverMIDlet::loadGameFromSlot(1);
+    game.bolts = 7777;
+    PloverMIDlet::saveGameToSlot(game.saveSlot);
+    EXPECT_EQ(readRecord(1).length, 100);
+    EXPECT_EQ(readRecord(2).at(57), static_cast<int8_t>(7777 & 0xFF));
+    const Arr<int8_t> thirdAfter = readRecord(3);
+    ASSERT_EQ(thirdAfter.length, third.length);
+    for (int32_t i = 0; i < third.length; ++i) EXPECT_EQ(thirdAfter.at(i), third.at(i)) << "byte " << i;
 }
 
 TEST_F(SavedGamesTest, ProgressThatCannotBeWrittenSendsTheGameToTheFrontEnd) {

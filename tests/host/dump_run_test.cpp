@@ -124,6 +124,18 @@ TEST_F(DumpRun, LevelJumpAtFrame350) {
     EXPECT_TRUE(shortRun.jumps.empty());
 }
 
+TEST_F(DumpRun, ALevelJumpThatThrowsEndsTheRunWithExitCode1) {
+    test::CurrentFolder here(fixture.dir.path());
+    options.frameCount = 400;
+    options.startLevel = 1;
+    options.startRoom = 99;
+    game.throwInJump = true;
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(game.jumps.size(), 1u);
+    EXPECT_EQ(game.ticks.size(), 350u);  // no frame after the failed jump
+    EXPECT_EQ(test::readBytes(fixture.dir.file("exceptions.log")).rfind("level jump: ArrayIndexOutOfBounds", 0), 0u);
+}
+
 TEST_F(DumpRun, FuzzPressesNothingBeforeFrame501) {
     uint32_t seed = 1;
     int events = 0;

@@ -68,6 +68,8 @@ struct FakePlatform : LoopPlatform {
     }
     void pollGamepad() override { ++polls; }
     void presentFrame(const Graphics&) override { presents.push_back(t); }
+    std::vector<std::string> failures;
+    void reportFailure(const std::string& text) override { failures.push_back(text); }
 };
 
 struct MainLoop : ::testing::Test {
@@ -246,6 +248,41 @@ TEST_F(MainLoop, LevelJumpOnceAtTheFrontEnd) {
     MainLoopOptions off;  // -1: no jump
     runMainLoop(p2, other, fb, settings, off);
     EXPECT_TRUE(other.jumps.empty());
+}
+
+// The two host calls into the game outside the frame step: a failed level
+// jump ends the run with its message and exit code 1; a throw on closing is
+// logged and the program ends as it would have.
+TEST_F(MainLoop, AThrowingLevelJumpOrClosingIsReportedNeverEscapes) {
+    struct Case {
+        const char* name;
+        bool inJump;
+        int exitCode;
+        const char* logged;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"jump", true, 1, "level jump: ArrayIndexOutOfBounds",
+         "Could not start level 3, room 99: ArrayIndexOutOfBounds (see exceptions.log)."},
+        {"close", false, 0, "close: ArrayIndexOutOfBounds", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir here;
+        test::CurrentFolder inside(here.path());
+        test::StandInGame g;
+        g.throwInJump = c.inJump;
+        g.throwInClosing = !c.inJump;
+        FakePlatform p;
+        p.quitAt(1500.0);
+        MainLoopOptions o;
+        o.startLevel = c.inJump ? 3 : -1;
+        o.startRoom = 99;
+        EXPECT_EQ(runMainLoop(p, g, fb, settings, o), c.exitCode);
+        EXPECT_EQ(g.closings, c.inJump ? 0 : 1);
+        EXPECT_EQ(p.failures, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+        EXPECT_EQ(test::readBytes(here.file("exceptions.log")).rfind(c.logged, 0), 0u);
+    }
 }
 
 TEST_F(MainLoop, FramebufferFollowsTheWindowShape) {

@@ -48,10 +48,14 @@ public:
     void setScreenWidth(int32_t width) override { screenWidth = width; }
     void jumpToLevel(int32_t level, int32_t room) override {
         jumps.push_back({level, room, static_cast<int32_t>(ticks.size())});
+        if (throwInJump) throwJava("ArrayIndexOutOfBounds");
         levelNow = level;
     }
     void setDisplayOptions(DisplayOptions* options) override { displayOptions = options; }
-    void programClosing() override { ++closings; }
+    void programClosing() override {
+        ++closings;
+        if (throwInClosing) throwJava("ArrayIndexOutOfBounds");
+    }
     bool enemiesExist() override { return haveEnemies; }
     bool enemyAt(int32_t slot, EnemyView& out) override {
         if (!slotUsed[slot]) return false;
@@ -82,6 +86,7 @@ public:
     int32_t paints = 0;
     DisplayOptions* displayOptions = nullptr;
     int32_t closings = 0;
+    bool throwInJump = false, throwInClosing = false;
     std::function<void(StandInGame&)> onUpdate;
     std::function<void(StandInGame&, Graphics&)> onPaint;
 

@@ -22,6 +22,7 @@ struct RecordingGame : Engine {
     int32_t updates = 0, paints = 0;
     bool quitInUpdate = false;
     bool throwInPaint = false;
+    bool throwInStart = false;
     bool lastRepaint = false;
     int32_t translateAtPaint = -1, clipRightAtPaint = -1, clipBottomAtPaint = -1;
 
@@ -45,6 +46,7 @@ struct RecordingGame : Engine {
     void onEvent(int32_t code) override {
         events.push_back(code);
         Engine::onEvent(code);
+        if (code == 0 && throwInStart) throwJava("ArrayIndexOutOfBounds");
     }
 };
 
@@ -246,6 +248,43 @@ TEST_F(FrameStep, AnExceptionInEveryPaintIsLoggedOnceAndTheFramesGoOn) {
     // Then only the named frames of that one entry (none where symbols are unavailable).
     std::regex frame(R"(   \S.*  .+:\d+)");
     while (std::getline(log, line)) EXPECT_TRUE(std::regex_match(line, frame)) << line;
+}
+
+// The start event and the sound pump are game code called from the frame
+// step as update and paint are: a throw there is logged, the frames go on.
+TEST_F(FrameStep, AThrowFromTheStartEventOrTheSoundPumpIsLoggedAndTheFramesGoOn) {
+    struct ThrowingPump : AfterTick {
+        int pumps = 0;
+        void afterTick() override {
+            ++pumps;
+            throwJava("ArrayIndexOutOfBounds");
+        }
+    };
+    struct Case {
+        const char* label;
+        bool inStart, inPump;
+    };
+    const Case cases[] = {{"start", true, false}, {"sound", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        test::TempDir here;
+        RecordingGame e;
+        ThrowingPump pump;
+        e.fixedRate = true;
+        e.throwInStart = c.inStart;
+        if (c.inPump) e.tickSoundManager = &pump;
+        {
+            test::CurrentFolder inside(here.path());
+            for (int i = 0; i < 5; ++i) e.runFrame(40.0 * i, g);
+        }
+        EXPECT_EQ(e.updates, 5);
+        EXPECT_EQ(e.paints, 5);
+        EXPECT_EQ(pump.pumps, c.inPump ? 5 : 0);
+        std::istringstream log(test::readBytes(here.file("exceptions.log")));
+        std::string line;
+        ASSERT_TRUE(std::getline(log, line));
+        EXPECT_EQ(line, std::string(c.label) + ": ArrayIndexOutOfBounds");
+    }
 }
 
 }  // namespace

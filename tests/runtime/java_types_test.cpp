@@ -33,6 +33,24 @@ TEST(Arr, ChecksEveryIndex) {
     EXPECT_EQ(nameOf([&] { Arr<int8_t> bad(-1); }), "ArrayIndexOutOfBounds");
 }
 
+TEST(JavaArithmetic, DivisionTruncatesTowardZeroAndNeverTraps) {
+    struct Case {
+        int32_t a, b, quotient, remainder;
+    };
+    const Case cases[] = {
+        {7, 2, 3, 1}, {-7, 2, -3, -1},           {7, -2, -3, 1},           {-7, -2, 3, -1},
+        {0, 5, 0, 0}, {INT_MIN, -1, INT_MIN, 0}, {INT_MIN, 1, INT_MIN, 0}, {INT_MAX, -1, -INT_MAX, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(javaDiv(c.a, c.b), c.quotient) << c.a << " / " << c.b;
+        EXPECT_EQ(javaRem(c.a, c.b), c.remainder) << c.a << " % " << c.b;
+    }
+    for (int32_t a : {0, 1, -1, INT_MIN}) {
+        EXPECT_EQ(nameOf([a] { javaDiv(a, 0); }), "ArithmeticException");
+        EXPECT_EQ(nameOf([a] { javaRem(a, 0); }), "ArithmeticException");
+    }
+}
+
 TEST(Arr, CopiesShareElementsAndMovesLeaveNull) {
     Arr<int16_t> a(2);
     EXPECT_EQ(a.at(1), 0);

@@ -44,6 +44,15 @@ TempDir::~TempDir() {
     fs::remove_all(pathOf(path_), ec);
 }
 
+CurrentFolder::CurrentFolder(const std::string& utf8) : previous_(fs::current_path()) {
+    fs::current_path(pathOf(utf8));
+}
+
+CurrentFolder::~CurrentFolder() {
+    std::error_code ec;
+    fs::current_path(previous_, ec);
+}
+
 void writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream f(pathOf(path), std::ios::binary);
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -20,6 +20,18 @@ private:
     std::string path_;
 };
 
+// Makes a folder the current one for a scope (where exceptions.log is written).
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const std::string& utf8);
+    ~CurrentFolder();
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+private:
+    std::filesystem::path previous_;
+};
+
 // UTF-8 text <-> std::filesystem paths, the same on Linux and Windows.
 std::filesystem::path pathOf(const std::string& utf8);
 std::string utf8Of(const std::filesystem::path& p);

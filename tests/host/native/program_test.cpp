@@ -24,8 +24,11 @@ struct IdleGame : Engine {
 
 struct IdleApp : MIDlet {
     IdleGame game;
-    IdleApp() { current = &game; }
-    void startApp() override {}
+    bool startThrows = false;
+    explicit IdleApp(bool throwsOnStart = false) : startThrows(throwsOnStart) { current = &game; }
+    void startApp() override {
+        if (startThrows) throwJava("ArrayIndexOutOfBounds");
+    }
     void pauseApp() override {}
     void destroyApp(bool) override {}
 };
@@ -35,6 +38,7 @@ struct ProgramRun : ::testing::Test {
     std::string exe = dir.file("bin/tinhollow_port.exe");
     std::string local = dir.file("local");
     int gamesMade = 0;
+    bool makeThrows = false, startThrows = false;
 
     void SetUp() override {
         shownMessageBoxes().clear();
@@ -67,7 +71,8 @@ struct ProgramRun : ::testing::Test {
             args, exe,
             [this]() -> std::unique_ptr<MIDlet> {
                 ++gamesMade;
-                return std::make_unique<IdleApp>();
+                if (makeThrows) throwJava("ArrayIndexOutOfBounds");
+                return std::make_unique<IdleApp>(startThrows);
             },
             env, hooks);
     }
@@ -120,6 +125,34 @@ TEST_F(ProgramRun, DumpThatCannotBeWrittenExitsWithOne) {
     writePacks(dir.file("bin"));
     EXPECT_EQ(run({"--dump", dir.file("no/such/folder/out.bmp"), "--frames", "0"}), 1);
     EXPECT_TRUE(shownMessageBoxes().empty());
+}
+
+// Start-up calls into the game under the frame step's rule: a game that
+// throws while it is made counts as one without data; one whose startApp
+// throws runs all the same. Either way the exception is logged.
+TEST_F(ProgramRun, AGameThatThrowsAtStartUpIsReportedNeverAborts) {
+    struct Case {
+        const char* what;
+        bool make, start;
+        int exitCode;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"made", true, false, 1, "start-up: ArrayIndexOutOfBounds"},
+        {"started", false, true, 0, "startApp: ArrayIndexOutOfBounds"},
+    };
+    writePacks(dir.file("bin"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shownMessageBoxes().clear();
+        test::TempDir here;
+        test::CurrentFolder inside(here.path());
+        makeThrows = c.make;
+        startThrows = c.start;
+        EXPECT_EQ(run({"--dump", here.file("x.bmp"), "--frames", "3", "--saves", here.file("s")}), c.exitCode);
+        EXPECT_EQ(shownMessageBoxes().size(), c.make ? 1u : 0u);  // the missing-data message
+        EXPECT_EQ(test::readBytes(here.file("exceptions.log")).rfind(c.logged, 0), 0u);
+    }
 }
 
 TEST_F(ProgramRun, SoundTestShowsItsReportInsteadOfTheGame) {
