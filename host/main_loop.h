@@ -36,6 +36,8 @@ public:
     virtual void clientSize(int32_t& width, int32_t& height) = 0;
     virtual void pollGamepad() = 0;
     virtual void presentFrame(const Graphics& framebuffer) = 0;
+    // Lines perf.log gets after its first (the presenter in use); may be empty.
+    virtual std::string perfLogDetail() { return {}; }
 };
 
 struct MainLoopOptions {

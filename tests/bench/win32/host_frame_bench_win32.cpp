@@ -107,12 +107,12 @@ int main() {
     for (int32_t width : {240, 853}) {
         fb.resize(width);
         fillPattern(fb);
-        for (int i = 0; i < 20; ++i) presentFrame(window->hwnd, fb, settings);  // warm-up
+        for (int i = 0; i < 20; ++i) window->present(fb);  // warm-up
         std::vector<double> times;
         for (int i = 0; i < 400; ++i) {
             double t0 = nowMs();
             pump();
-            presentFrame(window->hwnd, fb, settings);
+            window->present(fb);
             GdiFlush();
             times.push_back(nowMs() - t0);
         }

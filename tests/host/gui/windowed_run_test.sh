@@ -71,13 +71,15 @@ xdotool key --window "$wid" F11
 eventually '[ "$(geometry)" = "1280x1024" ]' || fail "full screen size $(geometry)"
 eventually 'cfg=$(display_cfg); [ "${cfg:0:2}" = "1 " ]' || fail "display.cfg after F11: $(display_cfg)"
 
-# Closing the window as a user does ends the run with 0 and one perf.log line.
+# Closing the window as a user does ends the run with 0 and perf.log: the
+# frame line, then the presenter in use.
 "$wine" taskkill /im tinhollow_port.exe >/dev/null 2>&1 || true
 rc=0
 wait "$pid" || rc=$?
 [ "$rc" -eq 0 ] || fail "exit code $rc"
 [ -f perf.log ] || fail "no perf.log"
-[ "$(wc -l <perf.log)" -eq 1 ] || fail "perf.log: $(cat perf.log)"
-grep -Eq '^[0-9]+ frames in [0-9]+ ms = [0-9]+\.[0-9]{2} fps \(logic 25 Hz, fps setting 60\); [0-9]+ ticks = [0-9]+\.[0-9]{2} Hz$' perf.log \
+[ "$(wc -l <perf.log)" -eq 2 ] || fail "perf.log: $(cat perf.log)"
+head -n 1 perf.log | grep -Eq '^[0-9]+ frames in [0-9]+ ms = [0-9]+\.[0-9]{2} fps \(logic 25 Hz, fps setting 60\); [0-9]+ ticks = [0-9]+\.[0-9]{2} Hz$' \
   || fail "perf.log line: $(cat perf.log)"
-echo "windowed run: ok ($(cat perf.log))"
+sed -n 2p perf.log | grep -Eq '^presenter (d3d11|gdi \(d3d11 not used: .+\))$' || fail "perf.log presenter: $(cat perf.log)"
+echo "windowed run: ok ($(tr '\n' ' ' <perf.log))"
