@@ -8,12 +8,7 @@ set -euo pipefail
 source "$(dirname "$0")/../../support/gui_session.sh"
 
 if [ "${1:-}" != "--on-screen" ]; then
-  wine=$1 game=$2 packs=$3 work=$4 prefix=$5
-  rm -rf "$work"
-  mkdir -p "$work"
-  gui_prefix "$prefix"
-  "$wine" "$packs" "$work/data"
-  gui_rerun_on_screen "$0" "$@"
+  gui_fresh_run "$1" "$3" "$4" "$5" "$0" "$@"
 fi
 
 shift
