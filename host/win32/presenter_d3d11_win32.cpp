@@ -53,7 +53,7 @@ struct Upload {
 
 class D3d11Presenter : public Presenter {
 public:
-    explicit D3d11Presenter(HWND hwnd) : hwnd_(hwnd) {}
+    D3d11Presenter(HWND hwnd, bool allowSoftware) : hwnd_(hwnd), allowSoftware_(allowSoftware) {}
     ~D3d11Presenter() override {
         if (context_) context_->ClearState();
         if (waitable_) CloseHandle(waitable_);
@@ -75,6 +75,7 @@ private:
     }
 
     HWND hwnd_;
+    bool allowSoftware_;
     ComPtr<ID3D11Device> device_;
     ComPtr<ID3D11DeviceContext> context_;
     ComPtr<IDXGISwapChain1> swapChain_;
@@ -123,6 +124,14 @@ bool D3d11Presenter::init(std::string& why) {
     if (FAILED(hr = device_.As(&dxgiDevice)) || FAILED(hr = dxgiDevice->GetAdapter(&adapter)) ||
         FAILED(hr = adapter->GetParent(IID_PPV_ARGS(&factory))))
         return why = hresultText("IDXGIFactory2", hr), false;
+    // A system without a display driver hands out its software rasteriser
+    // as the "hardware" device: slower than GDI, so only when asked for.
+    ComPtr<IDXGIAdapter1> adapter1;
+    DXGI_ADAPTER_DESC1 adapterDesc{};
+    if (!allowSoftware_ && SUCCEEDED(adapter.As(&adapter1)) && SUCCEEDED(adapter1->GetDesc1(&adapterDesc)) &&
+        ((adapterDesc.Flags & DXGI_ADAPTER_FLAG_SOFTWARE) != 0 ||
+         (adapterDesc.VendorId == 0x1414 && adapterDesc.DeviceId == 0x8C)))
+        return why = "only a software adapter", false;
     ComPtr<IDXGIFactory5> factory5;
     BOOL tearing = FALSE;
     if (SUCCEEDED(factory.As(&factory5)) &&
@@ -287,8 +296,8 @@ bool D3d11Presenter::present(const PresentInput& in, std::string& why) {
 
 }  // namespace
 
-std::unique_ptr<Presenter> makeD3d11Presenter(HWND hwnd, std::string& why) {
-    auto presenter = std::make_unique<D3d11Presenter>(hwnd);
+std::unique_ptr<Presenter> makeD3d11Presenter(HWND hwnd, bool allowSoftware, std::string& why) {
+    auto presenter = std::make_unique<D3d11Presenter>(hwnd, allowSoftware);
     if (!presenter->init(why)) return nullptr;
     return presenter;
 }

@@ -15,8 +15,13 @@ namespace tn {
 
 std::unique_ptr<Presenter> makeGdiPresenter(HWND hwnd);
 // Null, with the reason, when no hardware device, swap chain or shader can be
-// made; never the software rasteriser.
-std::unique_ptr<Presenter> makeD3d11Presenter(HWND hwnd, std::string& why);
+// made. The software rasteriser (what a system without a display driver
+// offers as its hardware device) only with allowSoftware.
+std::unique_ptr<Presenter> makeD3d11Presenter(HWND hwnd, bool allowSoftware, std::string& why);
+
+// The window's presenters: Direct3D 11 unless GDI is asked for (forced d3d11
+// also takes a software adapter), GDI as the fallback.
+std::unique_ptr<PresenterSwitch> makePresenterSwitch(HWND hwnd, PresentChoice choice);
 
 // A top-down 32-bit RGB bitmap of width x height pixels.
 BITMAPINFO topDownBitmapInfo(int32_t width, int32_t height);

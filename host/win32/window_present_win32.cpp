@@ -67,6 +67,13 @@ Overlay renderNotice(const std::string& utf8, int32_t clientHeight) {
 
 }  // namespace
 
+std::unique_ptr<PresenterSwitch> makePresenterSwitch(HWND hwnd, PresentChoice choice) {
+    bool forced = choice == PresentChoice::d3d11;
+    return std::make_unique<PresenterSwitch>(
+        choice, [hwnd, forced](std::string& why) { return makeD3d11Presenter(hwnd, forced, why); },
+        [hwnd](std::string&) { return makeGdiPresenter(hwnd); });
+}
+
 void Win32GameWindow::showNotice(const std::string& text) {
     RECT client{0, 0, 0, 0};
     GetClientRect(hwnd, &client);

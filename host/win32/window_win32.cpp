@@ -128,9 +128,7 @@ Win32GameWindow* createGameWindow(DisplayControl& display, const DisplaySettings
                            rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr, instance, nullptr);
     if (!w.hwnd) return nullptr;
     HWND hwnd = w.hwnd;
-    w.presenter = std::make_unique<PresenterSwitch>(
-        presentChoice, [hwnd](std::string& why) { return makeD3d11Presenter(hwnd, why); },
-        [hwnd](std::string&) { return makeGdiPresenter(hwnd); });
+    w.presenter = makePresenterSwitch(hwnd, presentChoice);
     display.setWindow(&w);
     ShowWindow(w.hwnd, SW_SHOWDEFAULT);
     if (startFullscreen) display.toggleFullscreen();
