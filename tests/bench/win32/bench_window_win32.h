@@ -6,11 +6,17 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "host/display_control.h"
+#include "host/display_settings.h"
 #include "host/game_hooks.h"
+#include "host/presenter.h"
 #include "host/win32/loop_platform_win32.h"
+#include "host/win32/window_win32.h"
 #include "runtime/engine.h"
+#include "runtime/folders.h"
 #include "runtime/graphics.h"
 
 namespace tn::bench {
@@ -69,5 +75,21 @@ inline void fillPattern(Graphics& fb) {
     for (size_t i = 0; i < fb.pixels.size(); ++i)
         fb.pixels[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
 }
+
+// The game window over an idle game, leaving display.cfg and the saves
+// alone; window is null when none could be made.
+struct BenchWindow {
+    BenchWindow(bool fullscreen, PresentChoice choice) {
+        overrideDisplayConfigPath(&noFile);
+        setSavesFolder("bench-saves");
+        window = createGameWindow(display, settings, fullscreen, fb, game, choice);
+    }
+    std::string noFile;
+    IdleLevel game;
+    Graphics fb;
+    DisplaySettings settings;
+    DisplayControl display{settings};
+    Win32GameWindow* window = nullptr;
+};
 
 }  // namespace tn::bench

@@ -24,15 +24,11 @@
 int main() {
     using namespace tn;
     using namespace tn::bench;
-    std::string noFile;
-    overrideDisplayConfigPath(&noFile);  // leave display.cfg alone
-    setSavesFolder("bench-saves");
-    IdleLevel game;
-    Graphics fb;
-    DisplaySettings settings;
-    DisplayControl display(settings);
     // Full screen: the monitor's 1920x1080.
-    Win32GameWindow* window = createGameWindow(display, settings, true, fb, game);
+    BenchWindow bench(true, PresentChoice::automatic);
+    Graphics& fb = bench.fb;
+    DisplaySettings& settings = bench.settings;
+    Win32GameWindow* window = bench.window;
     if (!window) {
         std::printf("no window\n");
         return 1;

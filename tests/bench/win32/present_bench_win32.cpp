@@ -72,14 +72,10 @@ Spread timeMemcpy(const Graphics& fb, int count) {
 }
 
 int run() {
-    std::string noFile;
-    overrideDisplayConfigPath(&noFile);  // leave display.cfg alone
-    setSavesFolder("bench-saves");
-    IdleLevel game;
-    Graphics fb;
-    DisplaySettings settings;
-    DisplayControl display(settings);
-    Win32GameWindow* window = createGameWindow(display, settings, false, fb, game, PresentChoice::gdi);
+    BenchWindow bench(false, PresentChoice::gdi);  // its own presenter: the one without a swap chain
+    Graphics& fb = bench.fb;
+    DisplaySettings& settings = bench.settings;
+    Win32GameWindow* window = bench.window;
     if (!window) {
         std::printf("no window\n");
         return 1;
@@ -139,7 +135,7 @@ int run() {
                         gaps[gaps.size() / 100], gaps[std::min(gaps.size() - 1, gaps.size() * 99 / 100)], gaps.size());
         }
     }
-    display.setWindow(nullptr);
+    bench.display.setWindow(nullptr);
     destroyGameWindow(*window);
     return 0;
 }
