@@ -2,7 +2,8 @@
 # Both presenters under Wine on a virtual 1280x1024 screen: the window's
 # pixels, read back from the screen, are the test picture scaled by the
 # nearest-neighbour rule with black bars, for integer and fit layouts in
-# portrait and wide modes, after resizes and full screen toggles; F9's notice
+# portrait and wide modes, after resizes, full screen toggles and a device
+# loss (d3d11 makes a new device on the same window); F9's notice
 # shows over the picture for about two seconds and then goes; without
 # d3d11.dll or its shader compiler, d3d11 falls back to GDI and says why
 # (also in the game's perf.log).
@@ -80,6 +81,13 @@ for presenter in d3d11 gdi; do
   expect_picture "$folder" $((++n)) 853 0 "widest fit, full screen" fullscreen
   expect_picture "$folder" $((++n)) 853 0 "widest fit, back in a window" fullscreen
   expect_picture "$folder" $((++n)) 240 0 "portrait fit after a resize" show 240 600 500 0
+  # A lost device: d3d11 makes a new one on the same window, once.
+  expect_picture "$folder" $((++n)) 240 0 "after a device loss" lose
+  status=$(cat "$folder/status")
+  case "$presenter:$status" in
+    "d3d11:presenter d3d11 (recreated after a device loss)" | "gdi:presenter gdi (d3d11 not used: --present gdi)") ;;
+    *) fail "$presenter after a device loss: $status" ;;
+  esac
 
   # F9: a notice in the top part of the picture, gone after ~2 s.
   read -r x y w h <<<"$(cat "$folder/ack.$n")"

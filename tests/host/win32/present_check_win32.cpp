@@ -6,21 +6,26 @@
 //
 //   show FBW W H INTEGER   framebuffer FBW x 320, client W x H, scaling mode
 //   fullscreen             toggles borderless full screen
+//   lose                   a new presenter switch whose first device is
+//                          lost at its first present (then recreated)
 //   quit
 //
 // Every answer is "left top width height" of the client area on the screen.
-// "status" gets the presenter's perf.log line once the window exists.
+// "status" gets the presenter's perf.log line once the window exists and
+// after every command.
 #include <windows.h>
 
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 
 #include "host/display_control.h"
 #include "host/display_settings.h"
+#include "host/win32/presenters_win32.h"
 #include "host/win32/window_win32.h"
 #include "runtime/graphics.h"
 #include "stand_in_game.h"
@@ -80,6 +85,32 @@ void settle(Win32GameWindow& w, const Graphics& fb, int frames) {
     }
 }
 
+// The presenter the switch makes first reports its device lost once.
+class LosesItsDevice : public Presenter {
+public:
+    explicit LosesItsDevice(std::unique_ptr<Presenter> real) : real_(std::move(real)) {}
+    const char* name() const override { return real_->name(); }
+    bool present(const PresentInput&, std::string& why) override {
+        why = "device removed on purpose";
+        return false;
+    }
+
+private:
+    std::unique_ptr<Presenter> real_;  // holds the swap chain the new device must replace
+};
+
+std::unique_ptr<PresenterSwitch> losingSwitch(HWND hwnd, const std::string& presenter) {
+    auto made = std::make_shared<int>(0);
+    return std::make_unique<PresenterSwitch>(
+        parsePresentChoice(presenter),
+        [hwnd, made](std::string& why) -> std::unique_ptr<Presenter> {
+            std::unique_ptr<Presenter> real = makeD3d11Presenter(hwnd, true, why);
+            if (real && (*made)++ == 0) return std::make_unique<LosesItsDevice>(std::move(real));
+            return real;
+        },
+        [hwnd](std::string&) { return makeGdiPresenter(hwnd); });
+}
+
 int run(const std::string& folder, const std::string& presenter) {
     const std::string noFile;
     overrideDisplayConfigPath(&noFile);
@@ -113,8 +144,12 @@ int run(const std::string& folder, const std::string& presenter) {
             setClientSize(w->hwnd, width, height);
         } else if (verb == "fullscreen") {
             display.toggleFullscreen();
+        } else if (verb == "lose") {
+            w->presenter.reset();
+            w->presenter = losingSwitch(w->hwnd, presenter);
         }
         settle(*w, fb, 20);
+        writeFile(folder + "/status", w->presenter->statusLine());
         writeFile(folder + "/ack." + std::to_string(++answers), clientOnScreen(w->hwnd));
     }
     writeFile(folder + "/status", w->presenter->statusLine());
