@@ -127,8 +127,7 @@ Win32GameWindow* createGameWindow(DisplayControl& display, const DisplaySettings
     w.hwnd = CreateWindowW(kClassName, L"Plover: Tinhollow Port", kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                            rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr, instance, nullptr);
     if (!w.hwnd) return nullptr;
-    HWND hwnd = w.hwnd;
-    w.presenter = makePresenterSwitch(hwnd, presentChoice);
+    w.presenter = makePresenterSwitch(w.hwnd, presentChoice);
     display.setWindow(&w);
     ShowWindow(w.hwnd, SW_SHOWDEFAULT);
     if (startFullscreen) display.toggleFullscreen();
