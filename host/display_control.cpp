@@ -10,6 +10,10 @@ namespace tn {
 
 void DisplayControl::save() { saveDisplaySettings(settings_); }
 
+void DisplayControl::notify(const std::string& text) {
+    if (window_) window_->showNotice(text);
+}
+
 void DisplayControl::toggleFullscreen() {
     if (!window_) return;
     bool on = !window_->fullscreenActive();
@@ -84,24 +88,31 @@ bool DisplayControl::handleHostKey(int32_t keyCode, bool repeat, bool shiftDown)
     int32_t direction = shiftDown ? -1 : 1;
     switch (keyCode) {
         case vk::F11:
-            if (!repeat) toggleFullscreen();
+            if (!repeat) {
+                toggleFullscreen();
+                notify(window_ && window_->fullscreenActive() ? "Fullscreen: ON" : "Fullscreen: OFF");
+            }
             return true;
         case vk::F8:
             if (!repeat) {
                 cycleAspectMode(direction);
                 updateWindowTitle();
+                notify(std::string("Aspect: ") + aspectModeName(settings_.aspectMode));
             }
             return true;
         case vk::F9:
             if (!repeat) {
                 cycleFpsSetting(direction);
                 updateWindowTitle();
+                std::string name = fpsSettingName(settings_.fpsSetting);
+                notify("Frame rate: " + (settings_.fpsSetting > 0 ? name + " fps" : name));
             }
             return true;
         case vk::F7:
             if (!repeat) {
                 toggleIntegerScaling();
                 updateWindowTitle();
+                notify(std::string("Scaling: ") + scalingName(settings_.integerScaling));
             }
             return true;
         case vk::F5:
@@ -111,6 +122,7 @@ bool DisplayControl::handleHostKey(int32_t keyCode, bool repeat, bool shiftDown)
                 engine_->logicHz = hz;
                 settings_.logicHz = hz;
                 save();
+                notify("Logic rate: " + std::to_string(hz) + " Hz");
             }
             updateWindowTitle();
             return true;

@@ -25,6 +25,9 @@ public:
     // Invalidates the whole client area (with background erase).
     virtual void repaint() = 0;
     virtual void setTitle(const std::u16string& title) = 0;
+    // A short notice (UTF-8) laid over the presented picture for about two
+    // seconds, never drawn into the game's framebuffer.
+    virtual void showNotice(const std::string& text) {}
 };
 
 // The run's display: its settings (saved to display.cfg on every change), the
@@ -57,6 +60,7 @@ public:
 
 private:
     void save();
+    void notify(const std::string& text);
 
     DisplaySettings& settings_;
     GameWindow* window_ = nullptr;

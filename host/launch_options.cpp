@@ -103,6 +103,8 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
             o.watchEnemies = true;
         } else if (a == "--clock") {
             o.clockMillis = readInt(value());
+        } else if (a == "--present") {
+            o.presenter = value();
         }
     }
     return o;

@@ -33,6 +33,7 @@ struct LaunchOptions {
     std::vector<ScriptedPress> presses;  // --press, in command-line order
     std::string scriptPath;              // --script: presses, shots and traces from a file
     int32_t clockMillis = -1;            // --clock: fixed clock for reproducible dump runs, -1 = off
+    std::string presenter;               // --present gdi|d3d11; empty: the program chooses
 };
 
 // args[0] is the program path and is skipped. Never fails: unknown arguments

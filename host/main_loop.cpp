@@ -55,7 +55,8 @@ int runMainLoop(LoopPlatform& platform, GameHooks& game, Graphics& framebuffer, 
         if (!platform.pumpMessages()) {
             if (options.stats) {
                 unsigned long millis = platform.systemMillis() - startTime;
-                std::string line = perfLogLine(frames, millis, engine.logicHz, settings.fpsSetting, engine.tickCount);
+                std::string line = perfLogLine(frames, millis, engine.logicHz, settings.fpsSetting, engine.tickCount) +
+                                   platform.perfLogDetail();
                 if (std::FILE* f = openFile(options.perfLogPath, "wb")) {
                     std::fputs(line.c_str(), f);
                     std::fclose(f);

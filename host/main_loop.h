@@ -38,6 +38,8 @@ public:
     virtual void presentFrame(const Graphics& framebuffer) = 0;
     // Why the run ends early (a level jump that failed): a message box.
     virtual void reportFailure(const std::string& text);
+    // Lines perf.log gets after its first (the presenter in use); may be empty.
+    virtual std::string perfLogDetail() { return {}; }
 };
 
 struct MainLoopOptions {

@@ -76,9 +76,11 @@ void Win32LoopPlatform::clientSize(int32_t& width, int32_t& height) {
 void Win32LoopPlatform::pollGamepad() { inputRouter().pollGamepad(readGamepad()); }
 
 void Win32LoopPlatform::presentFrame(const Graphics& framebuffer) {
-    if (window_.settings) tn::presentFrame(window_.hwnd, framebuffer, *window_.settings);
+    window_.present(framebuffer);
     if (!keyLogPath_.empty() && tickedThisFrame && (engine_.pressedKeys | engine_.releasedKeys) != 0) logKeys();
 }
+
+std::string Win32LoopPlatform::perfLogDetail() { return window_.presenter ? window_.presenter->statusLine() : ""; }
 
 void Win32LoopPlatform::logKeys() {
     if (std::FILE* f = openFile(keyLogPath_, "ab")) {

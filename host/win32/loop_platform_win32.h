@@ -36,6 +36,7 @@ public:
     void clientSize(int32_t& width, int32_t& height) override;
     void pollGamepad() override;
     void presentFrame(const Graphics& framebuffer) override;
+    std::string perfLogDetail() override;
 
 private:
     void logKeys();

@@ -2,6 +2,7 @@
 
 #include "host/display_settings.h"
 #include "host/win32/input_win32.h"
+#include "host/win32/presenters_win32.h"
 #include "runtime/graphics.h"
 
 namespace tn {
@@ -23,7 +24,7 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             PAINTSTRUCT ps;
             BeginPaint(hwnd, &ps);
             EndPaint(hwnd, &ps);
-            if (w.framebuffer && w.settings) presentFrame(hwnd, *w.framebuffer, *w.settings);
+            if (w.framebuffer && w.settings) w.present(*w.framebuffer);
             return 0;
         }
         case WM_ERASEBKGND:
@@ -59,6 +60,7 @@ void destroyGameWindow(Win32GameWindow& window) {
     window.framebuffer = nullptr;
     window.display = nullptr;
     window.settings = nullptr;
+    window.presenter.reset();  // its swap chain goes before the window it draws into
     if (window.hwnd && IsWindow(window.hwnd)) {
         window.destroying = true;
         DestroyWindow(window.hwnd);
@@ -102,7 +104,7 @@ void Win32GameWindow::setTitle(const std::u16string& title) {
 }
 
 Win32GameWindow* createGameWindow(DisplayControl& display, const DisplaySettings& settings, bool startFullscreen,
-                                  const Graphics& framebuffer, Engine& engine) {
+                                  const Graphics& framebuffer, Engine& engine, PresentChoice presentChoice) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSW wc{};
     wc.lpfnWndProc = windowProc;
@@ -125,40 +127,11 @@ Win32GameWindow* createGameWindow(DisplayControl& display, const DisplaySettings
     w.hwnd = CreateWindowW(kClassName, L"Plover: Tinhollow Port", kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                            rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr, instance, nullptr);
     if (!w.hwnd) return nullptr;
+    w.presenter = makePresenterSwitch(w.hwnd, presentChoice);
     display.setWindow(&w);
     ShowWindow(w.hwnd, SW_SHOWDEFAULT);
     if (startFullscreen) display.toggleFullscreen();
     return &w;
-}
-
-void presentFrame(HWND hwnd, const Graphics& fb, const DisplaySettings& settings) {
-    RECT client;
-    if (!GetClientRect(hwnd, &client)) return;
-    int32_t W = client.right - client.left, H = client.bottom - client.top;
-    HDC dc = GetDC(hwnd);
-    if (!dc) return;
-    PresentLayout layout = presentLayoutFor(W, H, fb.width, fb.height, settings.integerScaling);
-    if (W > 0 && H > 0) {
-        HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-        for (const Rect& bar : layout.bars) {
-            if (bar.empty()) continue;
-            RECT r{bar.left, bar.top, bar.right, bar.bottom};
-            FillRect(dc, &r, black);
-        }
-    }
-    if (fb.width > 0 && !fb.pixels.empty()) {
-        BITMAPINFO bmi{};
-        bmi.bmiHeader.biSize = sizeof bmi.bmiHeader;
-        bmi.bmiHeader.biWidth = fb.width;
-        bmi.bmiHeader.biHeight = -fb.height;  // top-down rows
-        bmi.bmiHeader.biPlanes = 1;
-        bmi.bmiHeader.biBitCount = 32;
-        bmi.bmiHeader.biCompression = BI_RGB;
-        SetStretchBltMode(dc, COLORONCOLOR);
-        StretchDIBits(dc, layout.target.left, layout.target.top, layout.target.width(), layout.target.height(), 0, 0,
-                      fb.width, fb.height, fb.pixels.data(), &bmi, DIB_RGB_COLORS, SRCCOPY);
-    }
-    ReleaseDC(hwnd, dc);
 }
 
 }  // namespace tn

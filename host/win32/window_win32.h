@@ -5,7 +5,11 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <memory>
+
 #include "host/display_control.h"
+#include "host/presenter.h"
 
 namespace tn {
 
@@ -27,8 +31,16 @@ public:
     bool fullscreenActive() const override { return fullscreen_; }
     void repaint() override;
     void setTitle(const std::u16string& title) override;
+    void showNotice(const std::string& text) override;
+
+    // Shows the framebuffer scaled into the client area with black bars,
+    // and the notice while it lasts, through the presenter in use.
+    void present(const Graphics& framebuffer);
+    std::unique_ptr<PresenterSwitch> presenter;  // made with the window
 
 private:
+    Overlay notice_;  // at the target's top left corner while it lasts
+    uint64_t noticeUntil_ = 0;
     bool fullscreen_ = false;
     LONG_PTR savedStyle_ = 0;
     WINDOWPLACEMENT savedPlacement_{};
@@ -38,13 +50,11 @@ private:
 // work area, makes itself the display's window, shows itself and enters full
 // screen when asked. Null on failure.
 Win32GameWindow* createGameWindow(DisplayControl& display, const DisplaySettings& settings, bool startFullscreen,
-                                  const Graphics& framebuffer, Engine& engine);
+                                  const Graphics& framebuffer, Engine& engine,
+                                  PresentChoice presentChoice = PresentChoice::automatic);
 
 // Forgets the game, framebuffer and display it points to, then destroys the
 // window, so that no later message can reach them once they are gone.
 void destroyGameWindow(Win32GameWindow& window);
-
-// Scales the framebuffer into the client area with black bars.
-void presentFrame(HWND hwnd, const Graphics& framebuffer, const DisplaySettings& settings);
 
 }  // namespace tn

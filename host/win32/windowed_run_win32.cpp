@@ -2,6 +2,7 @@
 #include "host/display_settings.h"
 #include "host/game_hooks.h"
 #include "host/main_loop.h"
+#include "host/presenter.h"
 #include "host/win32/input_win32.h"
 #include "host/win32/loop_platform_win32.h"
 #include "host/win32/window_win32.h"
@@ -18,7 +19,8 @@ int runWindowed(GameHooks& game, DisplayControl& display, const LaunchOptions& o
     Graphics framebuffer;
     Engine& engine = game.engine();
     display.setEngine(&engine);
-    Win32GameWindow* window = createGameWindow(display, settings, fullscreen, framebuffer, engine);
+    Win32GameWindow* window =
+        createGameWindow(display, settings, fullscreen, framebuffer, engine, parsePresentChoice(options.presenter));
     if (!window) return 0;
     loadGamepadSupport();
     Win32LoopPlatform platform(*window, engine);

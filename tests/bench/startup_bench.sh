@@ -4,12 +4,14 @@
 # (the first time the window's pixels are not all black), and the program's
 # peak resident memory (VmHWM) after SECONDS of running. On a 1280x1024
 # virtual screen, in a Wine prefix of its own, RUNS times (the first run also
-# pays for the prefix's first start, so it is reported apart).
-#   startup_bench.sh BUILD_DIR [RUNS [SECONDS]]
+# pays for the prefix's first start, so it is reported apart). Arguments
+# after SECONDS go to the game (e.g. --present gdi).
+#   startup_bench.sh BUILD_DIR [RUNS [SECONDS [GAME ARGUMENTS...]]]
 set -euo pipefail
 build=$(cd "${1:?usage: startup_bench.sh BUILD_DIR [RUNS [SECONDS]]}" && pwd)
 runs=${2:-5}
 seconds=${3:-10}
+shift $(($# < 3 ? $# : 3))
 data=$(sed -n 's/^TN_DEMO_DATA_DIR:INTERNAL=//p' "$build/CMakeCache.txt")
 export WINEPREFIX=$build/wineprefix-bench WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY
@@ -17,9 +19,10 @@ unset DISPLAY
 work=$(mktemp -d)
 trap 'rm -rf "$work"; /usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
 xvfb-run -a -s '-screen 0 1280x1024x24' python3 - "$build/dist/bin/tinhollow_port.exe" "$data" "$work" "$runs" \
-  "$seconds" <<'PY'
+  "$seconds" "$@" <<'PY'
 import os, struct, subprocess, sys, time
 exe, data, work, runs, seconds = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]), float(sys.argv[5])
+extra = sys.argv[6:]
 wine = "/usr/lib/wine/wine64"
 title = "Plover: Tinhollow Port"
 
@@ -53,7 +56,7 @@ for run in range(runs):
     saves = os.path.join(work, f"saves{run}")
     os.makedirs(saves, exist_ok=True)
     t0 = time.monotonic()
-    p = subprocess.Popen([wine, exe, "--data", "Z:" + data, "--saves", "Z:" + saves, "--windowed"],
+    p = subprocess.Popen([wine, exe, "--data", "Z:" + data, "--saves", "Z:" + saves, "--windowed"] + extra,
                          cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     win = None
     t_window = t_frame = None

@@ -23,6 +23,8 @@ struct FakeWindow : GameWindow {
     bool fullscreenActive() const override { return fullscreen; }
     void repaint() override { ++repaints; }
     void setTitle(const std::u16string& t) override { title = t; }
+    void showNotice(const std::string& text) override { notices.push_back(text); }
+    std::vector<std::string> notices;
 };
 
 struct HostDisplay : ::testing::Test {
@@ -111,6 +113,42 @@ TEST_F(HostDisplay, HostKeys) {
 
     for (int i = 0; i < 30; ++i) display.handleHostKey(vk::F6, true, false);
     EXPECT_EQ(game.logicHz, 120);
+}
+
+// Each host key that changes a setting says so on screen; repeats that change
+// nothing and keys that are not the host's say nothing.
+TEST_F(HostDisplay, HostKeysShowTheNewSetting) {
+    struct Case {
+        int32_t key;
+        bool repeat, shift;
+        std::vector<std::string> notices;
+    };
+    using V = std::vector<std::string>;
+    const Case cases[] = {
+        {vk::F5, false, false, V{"Logic rate: 20 Hz"}},
+        {vk::F5, true, false, V{"Logic rate: 15 Hz"}},
+        {vk::F6, false, false, V{"Logic rate: 20 Hz"}},
+        {vk::F7, false, false, V{"Scaling: Integer"}},
+        {vk::F7, false, false, V{"Scaling: Fit"}},
+        {vk::F8, false, false, V{"Aspect: 4:3"}},
+        {vk::F8, false, true, V{"Aspect: Auto"}},
+        {vk::F8, true, false, V{}},
+        {vk::F9, false, false, V{"Frame rate: 60 fps"}},
+        {vk::F9, false, true, V{"Frame rate: Original"}},
+        {vk::F9, false, true, V{"Frame rate: Unlimited"}},
+        {vk::F11, false, false, V{"Fullscreen: ON"}},
+        {vk::F11, true, false, V{}},
+        {vk::F11, false, false, V{"Fullscreen: OFF"}},
+        {vk::Space, false, false, V{}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        window.notices.clear();
+        display.handleHostKey(c.key, c.repeat, c.shift);
+        EXPECT_EQ(window.notices, c.notices);
+    }
+    display.setWindow(nullptr);  // the dump run: no window, nothing to show
+    EXPECT_TRUE(display.handleHostKey(vk::F5, false, false));
 }
 
 }  // namespace

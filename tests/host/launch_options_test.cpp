@@ -34,6 +34,7 @@ void expectSame(const LaunchOptions& got, const LaunchOptions& want) {
     EXPECT_EQ(got.presses, want.presses);
     EXPECT_EQ(got.clockMillis, want.clockMillis);
     EXPECT_EQ(got.scriptPath, want.scriptPath);
+    EXPECT_EQ(got.presenter, want.presenter);
 }
 
 TEST(LaunchOptions, ParsesTheCommandLine) {
@@ -104,6 +105,11 @@ TEST(LaunchOptions, ParsesTheCommandLine) {
              o.stats = true;
              o.soundTest = true;
              o.watchEnemies = true;
+         }},
+        {{"--present", "gdi", "--windowed"},
+         [](LaunchOptions& o) {
+             o.presenter = "gdi";
+             o.windowMode = 0;
          }},
         {{"--Windowed", "-windowed", "--windowed=1", "windowed", "--data=x", ""}, [](LaunchOptions&) {}},
     };

@@ -70,6 +70,8 @@ struct FakePlatform : LoopPlatform {
     void presentFrame(const Graphics&) override { presents.push_back(t); }
     std::vector<std::string> failures;
     void reportFailure(const std::string& text) override { failures.push_back(text); }
+    std::string perfLogDetail() override { return detail; }
+    std::string detail;
 };
 
 struct MainLoop : ::testing::Test {
@@ -194,6 +196,18 @@ TEST_F(MainLoop, ClosingWithStatsWritesOnePerfLine) {
     EXPECT_TRUE(platform.sleeps.empty());
     EXPECT_EQ(perfLogLine(50, 2000, 25, -1, 51),
               "50 frames in 2000 ms = 25.00 fps (logic 25 Hz, fps setting -1); 51 ticks = 25.50 Hz\n");
+}
+
+TEST_F(MainLoop, ThePlatformsDetailFollowsTheFirstPerfLine) {
+    options.stats = true;
+    options.perfLogPath = fixture.dir.file("perf.log");
+    platform.detail = "presenter gdi (d3d11 not used: --present gdi)\n";
+    platform.quitAt(1500.0);
+    EXPECT_EQ(run(), 0);
+    std::string text = test::readBytes(options.perfLogPath);
+    size_t end = text.find('\n');
+    ASSERT_NE(end, std::string::npos) << text;
+    EXPECT_EQ(text.substr(end + 1), platform.detail);
 }
 
 TEST_F(MainLoop, AGameInitiatedQuitPausesAndWritesNoPerfLog) {

@@ -4,6 +4,9 @@
 #   gui_prefix PREFIX           use PREFIX, headless until Xvfb starts
 #   gui_rerun_on_screen "$0" "$@"  the script again with --on-screen first, on a
 #                               fresh wineserver; exits with its status
+#   gui_fresh_run WINE PACKS WORK PREFIX "$0" "$@"
+#                               empty WORK with test packs in WORK/data, then
+#                               gui_prefix and gui_rerun_on_screen
 #   fail TEXT                   report, kill the game, exit 1 (needs $wine)
 #   eventually [TRIES] COND     retry COND every 0.1 s, 150 tries by default
 
@@ -20,6 +23,16 @@ gui_rerun_on_screen() {
   xvfb-run -a -s '-screen 0 1280x1024x24' bash "$script" --on-screen "$@" || status=$?
   /usr/lib/wine/wineserver -k 2>/dev/null || true
   exit $status
+}
+
+gui_fresh_run() {
+  local wine=$1 packs=$2 work=$3 prefix=$4
+  shift 4
+  rm -rf "$work"
+  mkdir -p "$work"
+  gui_prefix "$prefix"
+  "$wine" "$packs" "$work/data"
+  gui_rerun_on_screen "$@"
 }
 
 fail() {

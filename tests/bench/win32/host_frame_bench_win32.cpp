@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_window_win32.h"
 #include "host/display_control.h"
 #include "host/display_settings.h"
 #include "host/game_hooks.h"
@@ -20,76 +21,14 @@
 #include "runtime/folders.h"
 #include "runtime/graphics.h"
 
-namespace tn {
-namespace {
-
-// A game in a level with nothing to do, so every frame is the host's own.
-class IdleLevel : public Engine, public EngineOnlyHooks {
-public:
-    IdleLevel() : Engine(nullptr), EngineOnlyHooks(static_cast<Engine&>(*this)) {}
-    void update() override {}
-    void paint(Graphics&) override {}
-    bool inLevel() override { return true; }
-};
-
-// The real platform, ending the loop after a fixed time, optionally without
-// presenting.
-class TimedPlatform : public Win32LoopPlatform {
-public:
-    TimedPlatform(Win32GameWindow& w, Engine& e, double seconds, bool present)
-        : Win32LoopPlatform(w, e), present_(present) {
-        end_ = nowMillis() + seconds * 1000.0;
-    }
-    bool pumpMessages() override { return Win32LoopPlatform::pumpMessages() && nowMillis() < end_; }
-    void presentFrame(const Graphics& fb) override {
-        ++frames;
-        if (present_) Win32LoopPlatform::presentFrame(fb);
-    }
-    long frames = 0;
-
-private:
-    double end_ = 0;
-    bool present_;
-};
-
-double nowMs() {
-    static LARGE_INTEGER f = [] {
-        LARGE_INTEGER v;
-        QueryPerformanceFrequency(&v);
-        return v;
-    }();
-    LARGE_INTEGER c;
-    QueryPerformanceCounter(&c);
-    return static_cast<double>(c.QuadPart) * 1000.0 / static_cast<double>(f.QuadPart);
-}
-
-void pump() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
-
-void fillPattern(Graphics& fb) {
-    for (size_t i = 0; i < fb.pixels.size(); ++i)
-        fb.pixels[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
-}
-
-}  // namespace
-}  // namespace tn
-
 int main() {
     using namespace tn;
-    std::string noFile;
-    overrideDisplayConfigPath(&noFile);  // leave display.cfg alone
-    setSavesFolder("bench-saves");
-    IdleLevel game;
-    Graphics fb;
-    DisplaySettings settings;
-    DisplayControl display(settings);
+    using namespace tn::bench;
     // Full screen: the monitor's 1920x1080.
-    Win32GameWindow* window = createGameWindow(display, settings, true, fb, game);
+    BenchWindow bench(true, PresentChoice::automatic);
+    Graphics& fb = bench.fb;
+    DisplaySettings& settings = bench.settings;
+    Win32GameWindow* window = bench.window;
     if (!window) {
         std::printf("no window\n");
         return 1;
@@ -107,12 +46,12 @@ int main() {
     for (int32_t width : {240, 853}) {
         fb.resize(width);
         fillPattern(fb);
-        for (int i = 0; i < 20; ++i) presentFrame(window->hwnd, fb, settings);  // warm-up
+        for (int i = 0; i < 20; ++i) window->present(fb);  // warm-up
         std::vector<double> times;
         for (int i = 0; i < 400; ++i) {
             double t0 = nowMs();
             pump();
-            presentFrame(window->hwnd, fb, settings);
+            window->present(fb);
             GdiFlush();
             times.push_back(nowMs() - t0);
         }

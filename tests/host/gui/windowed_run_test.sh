@@ -8,12 +8,7 @@ set -euo pipefail
 source "$(dirname "$0")/../../support/gui_session.sh"
 
 if [ "${1:-}" != "--on-screen" ]; then
-  wine=$1 game=$2 packs=$3 work=$4 prefix=$5
-  rm -rf "$work"
-  mkdir -p "$work"
-  gui_prefix "$prefix"
-  "$wine" "$packs" "$work/data"
-  gui_rerun_on_screen "$0" "$@"
+  gui_fresh_run "$1" "$3" "$4" "$5" "$0" "$@"
 fi
 
 shift
@@ -71,13 +66,15 @@ xdotool key --window "$wid" F11
 eventually '[ "$(geometry)" = "1280x1024" ]' || fail "full screen size $(geometry)"
 eventually 'cfg=$(display_cfg); [ "${cfg:0:2}" = "1 " ]' || fail "display.cfg after F11: $(display_cfg)"
 
-# Closing the window as a user does ends the run with 0 and one perf.log line.
+# Closing the window as a user does ends the run with 0 and perf.log: the
+# frame line, then the presenter in use.
 "$wine" taskkill /im tinhollow_port.exe >/dev/null 2>&1 || true
 rc=0
 wait "$pid" || rc=$?
 [ "$rc" -eq 0 ] || fail "exit code $rc"
 [ -f perf.log ] || fail "no perf.log"
-[ "$(wc -l <perf.log)" -eq 1 ] || fail "perf.log: $(cat perf.log)"
-grep -Eq '^[0-9]+ frames in [0-9]+ ms = [0-9]+\.[0-9]{2} fps \(logic 25 Hz, fps setting 60\); [0-9]+ ticks = [0-9]+\.[0-9]{2} Hz$' perf.log \
+[ "$(wc -l <perf.log)" -eq 2 ] || fail "perf.log: $(cat perf.log)"
+head -n 1 perf.log | grep -Eq '^[0-9]+ frames in [0-9]+ ms = [0-9]+\.[0-9]{2} fps \(logic 25 Hz, fps setting 60\); [0-9]+ ticks = [0-9]+\.[0-9]{2} Hz$' \
   || fail "perf.log line: $(cat perf.log)"
-echo "windowed run: ok ($(cat perf.log))"
+sed -n 2p perf.log | grep -Eq '^presenter (d3d11|gdi \(d3d11 not used: .+\))$' || fail "perf.log presenter: $(cat perf.log)"
+echo "windowed run: ok ($(tr '\n' ' ' <perf.log))"
