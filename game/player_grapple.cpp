@@ -1,5 +1,6 @@
 // The player's rides: the grapple (scan, hook flight, pull and swing), the
 // zipline (catch and ride) and the wall hop.
+#include <algorithm>
 #include <cstdlib>
 
 #include "game/constants.h"
@@ -81,7 +82,9 @@ void Game::grappleStep() {
             playerRow = playerPixelY() / cellHeight;
             if (playerPixelY() >= g) playerY = g * 256;
             grappleHookX += grappleStepX;
-            grappleHookY += grappleStepY;
+            // Deliberate: the hook stops at the target height; a step that
+            // passed it (heights not a multiple of 8 apart) would fly on forever.
+            grappleHookY = std::max(grappleHookY + grappleStepY, grappleTargetY);
             if (grappleHookY >= grappleTargetY && within(grappleHookX, grappleTargetX, 1280) &&
                 within(grappleHookY, grappleTargetY, 1280)) {
                 if (grappleTargetCode == 121) {

@@ -283,6 +283,28 @@ TEST_F(PlayerTest, GrappleFindsAPointAheadAndUpAndPullsThePlayerToIt) {
     EXPECT_LE(std::abs(g.playerY - (g.grappleTargetY - 1280)), 1280 + 255);
 }
 
+// Heights that are not a multiple of 8 apart (after a swing, a pull or a
+// ride) must still end the hook's flight at either kind of point.
+TEST_F(PlayerTest, TheHookReachesItsPointFromAnyHeightBetweenWholeSteps) {
+    for (int32_t code : {121, 122}) {
+        for (int32_t off = 0; off < 8; ++off) {
+            TestRoom room;
+            room.set(12, 10, code);
+            startPlain(room);
+            Game& g = game();
+            level.place(10 * 57 + 20, 13);
+            g.playerY += off;
+            g.facingRight = true;
+            g.grapplePhase = -1;
+            g.grappleScan();
+            ASSERT_EQ(g.grapplePhase, 0) << code << " " << off;
+            for (int32_t i = 0; i < 20 && g.grapplePhase == 0; ++i) level.step();
+            EXPECT_NE(g.grapplePhase, 0) << code << " " << off;
+            EXPECT_EQ(g.grappleHookY, g.grappleTargetY) << code << " " << off;
+        }
+    }
+}
+
 TEST_F(PlayerTest, ASwingPointSwingsThePlayerAndLetsGoWithACooldown) {
     TestRoom room;
     room.set(12, 10, 122);
