@@ -2,6 +2,7 @@
 // builder with its map codes, and the moving platforms.
 #include "game/constants.h"
 #include "game/game.h"
+#include "game/java_divide.h"
 
 namespace tn {
 
@@ -14,13 +15,6 @@ enum class Pending { None, Copy, CopyOdd };
 int32_t oddAdjusted(int32_t k) { return (k % 2 == 0 && k < 12) ? k + 1 : k; }
 
 bool isCrateCode(int32_t k) { return k >= 71 && k <= 79; }
-
-// Java integer division: a zero divisor throws instead of ending the process.
-int32_t divide(int32_t a, int32_t b) {
-    if (b == 0) throwJava("ArithmeticException");
-    if (a == INT32_MIN && b == -1) return a;
-    return a / b;
-}
 
 }  // namespace
 
@@ -190,6 +184,8 @@ void Game::clearRoomObjects() {
         platformKind.at(k) = -1;
         ziplineStartX.at(k) = -1;
         ziplineEndX.at(k) = -1;
+        // Deliberate: a line's run, rise and base go with the room too.
+        ziplineRun.at(k) = ziplineRise.at(k) = ziplineBase.at(k) = 0;
     }
     for (int32_t i = 0; i < 50; ++i) {
         crateBelow.at(i) = -1;
@@ -253,7 +249,7 @@ void Game::placeZiplineEnd(int32_t i, bool isEnd, int32_t c, int32_t r) {
     const int32_t rise = (ziplineEndY.at(i) - ziplineStartY.at(i)) * 256;
     ziplineRun.at(i) = run;
     ziplineRise.at(i) = rise;
-    ziplineBase.at(i) = ziplineStartY.at(i) * 256 - divide(rise * ziplineStartX.at(i), run);
+    ziplineBase.at(i) = ziplineStartY.at(i) * 256 - javaDivide(rise * ziplineStartX.at(i), run);
 }
 
 void Game::placeDoor(int32_t bit, int32_t c, int32_t r) {
