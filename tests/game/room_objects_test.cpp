@@ -75,5 +75,27 @@ TEST_F(RoomObjectsTest, AFlatZiplineRideEndsPastItsEnd) {
     }
 }
 
+// A crate breaking while it falls: every crate above takes the rest the one
+// below it had, so the stack stays one crate apart.
+TEST_F(RoomObjectsTest, BreakingAFallingCrateLowersTheStackOneCrateEach) {
+    TestRoom room;
+    room.set(8, 10, 71).set(8, 11, 71).set(8, 12, 71).set(8, 13, 71);
+    level.start({room});
+    Game& g = game();
+    ASSERT_EQ(g.crateY.at(0), 13 * 38 + 12);
+    ASSERT_EQ(g.crateAbove.at(2), 3);
+    g.breakCrate(0);
+    g.crateKind.at(0) = -1;
+    ASSERT_EQ(g.crateFalling.at(1), 1);
+    g.breakCrate(1);  // on its way down
+    g.crateKind.at(1) = -1;
+    EXPECT_EQ(g.crateRestY.at(2), 13 * 38 + 12);
+    EXPECT_EQ(g.crateRestY.at(3), 12 * 38 + 12);
+    for (int32_t i = 0; i < 60; ++i) g.crateStep();
+    EXPECT_EQ(g.crateY.at(2), 13 * 38 + 12);
+    EXPECT_EQ(g.crateY.at(3), 12 * 38 + 12);
+    EXPECT_EQ(g.crateFalling.at(2) + g.crateFalling.at(3), 0);
+}
+
 }  // namespace
 }  // namespace tn
