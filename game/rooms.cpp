@@ -204,9 +204,12 @@ void Game::clearRoomObjects() {
         doorBit.at(d) = 0;
         switchColumn.at(d) = -1;
     }
+    // Deliberate: shots are freed wholly (effect slot and its owner entry
+    // included), or the next shot in a slot would start spent, homing on an
+    // old target or playing an old animation.
     for (int32_t s = 0; s < 10; ++s) {
-        playerShots.at(s)->type = -1;
-        enemyShots.at(s)->type = -1;
+        playerShots.at(s)->discard();
+        enemyShots.at(s)->discard();
     }
     storySpotColumn = storySpotRow = -1;
 }

@@ -97,5 +97,33 @@ TEST_F(RoomObjectsTest, BreakingAFallingCrateLowersTheStackOneCrateEach) {
     EXPECT_EQ(g.crateFalling.at(2) + g.crateFalling.at(3), 0);
 }
 
+// Shots of the room before are freed wholly: the slot's next shot flies,
+// has no target and takes a fresh effect slot.
+TEST_F(RoomObjectsTest, BuildingARoomFreesEveryShotWithItsEffectSlot) {
+    level.start({TestRoom()});
+    Game& g = game();
+    for (Arr<Projectile*>* shots : {&g.playerShots, &g.enemyShots}) {
+        Projectile& p = *shots->at(9);
+        p.type = 24;
+        p.spent = true;
+        p.target = 3;
+        ASSERT_TRUE(g.takeEffectSlot(p));
+    }
+    g.buildRoom(0, false);
+    for (Arr<Projectile*>* shots : {&g.playerShots, &g.enemyShots}) {
+        const Projectile& p = *shots->at(9);
+        EXPECT_EQ(p.type, -1);
+        EXPECT_FALSE(p.spent);
+        EXPECT_EQ(p.target, -1);
+        EXPECT_EQ(p.effectSlot, -1);
+    }
+    for (int32_t i = 1; i < g.effectSlotCount; ++i) EXPECT_EQ(g.effectOwners.at(i), -1) << i;
+    g.spawnPlayerShot(g.playerX, g.playerY, 0, false);
+    Projectile& next = *g.playerShots.at(9);
+    ASSERT_EQ(next.type, 0);
+    next.shotStep(false);
+    EXPECT_EQ(next.type, 0);  // still flying
+}
+
 }  // namespace
 }  // namespace tn
