@@ -125,5 +125,25 @@ TEST_F(RoomObjectsTest, BuildingARoomFreesEveryShotWithItsEffectSlot) {
     EXPECT_EQ(next.type, 0);  // still flying
 }
 
+// A pickup held at its clamp, 1567 px, with the player beyond it against the
+// right edge: it is collected, not left hovering until its speed wraps.
+TEST_F(RoomObjectsTest, APickupAtTheRightEdgeReachesAPlayerBeyondIt) {
+    level.start({TestRoom()});
+    Game& g = game();
+    for (int32_t x : {1575, 1587}) {
+        level.place(x, 13);
+        g.bolts = 0;
+        g.boltMultiplier = 1;
+        g.spawnPickup(1590, 13 * 38 + 20, 0);
+        int32_t steps = 0;
+        while (steps < 40 && g.bolts == 0) {
+            g.pickupsAttract();
+            ++steps;
+        }
+        EXPECT_EQ(g.bolts, 10) << x;
+        EXPECT_LE(steps, 5) << x;
+    }
+}
+
 }  // namespace
 }  // namespace tn
