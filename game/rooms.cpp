@@ -180,6 +180,7 @@ void Game::buildRoom(int32_t a, bool withStart) {
 }
 
 void Game::clearRoomObjects() {
+    enemyPlacements += 1;
     for (int32_t k = 0; k < 4; ++k) {
         platformKind.at(k) = -1;
         ziplineStartX.at(k) = -1;
