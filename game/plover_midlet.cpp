@@ -68,6 +68,10 @@ void PloverMIDlet::destroyApp(bool unconditional) {
 void PloverMIDlet::saveGameToSlot(int32_t slot) {
     const Game& g = *Game::instance;
     if (g.destinations == 0) return;
+    // Deliberate: a game begun without a slot (the --level jump) has nowhere
+    // to save; it goes on to the map instead of throwing at the ship with
+    // its prompt left open.
+    if (slot < 0 || slot >= recordIds.length) return;
     buildSaveRecord(g);
     writeRecord(recordIds.at(slot), slotBuffer);  // a failed write is not reported
 }
