@@ -37,9 +37,13 @@ bool Game::closedDoor(int32_t code) const {
 bool Game::passable(int32_t c, int32_t r) {
     if (c < 0 || c > 27 || r < 0 || r > 17) return false;
     const int32_t k = cellValue(c, r);
-    if (closedDoor(cellCode(c, r)) || closedDoor(cellCode(c, r + 1))) return false;
+    if (doorBlocks(c, r)) return false;
     return k < 26 || (k >= 32 && k <= 37);
 }
+
+bool Game::doorBlocks(int32_t c, int32_t r) { return closedDoor(cellCode(c, r)) || closedDoor(cellCode(c, r + 1)); }
+
+bool Game::roomHasDoors() const { return doorBit.at(0) != 0 || doorBit.at(1) != 0 || doorBit.at(2) != 0; }
 
 int32_t Game::floorAt(int32_t x, int32_t y) {
     const int32_t c = x / cellWidth;

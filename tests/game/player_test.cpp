@@ -182,6 +182,37 @@ TEST_F(PlayerTest, TheDoubleJumpNeedsTheFirstJumpsAnimationAndEndsInAGlide) {
     EXPECT_EQ(game().playerVY, vy - 512);
 }
 
+// A glide at a closed door standing free in the room, from every height and
+// distance: the player is stopped beside it, comes down on its top or
+// passes over it, but is never inside it.
+TEST_F(PlayerTest, AGlideAtAClosedDoorNeverSinksIntoIt) {
+    TestRoom room;
+    room.set(14, 13, 95);  // door 1: rows 12 and 13 of column 14
+    startPlain(room);
+    Game& g = game();
+    const int32_t doorLeft = 14 * 57;
+    const int32_t doorRight = 15 * 57;
+    for (int32_t y0 = 8 * 38; y0 < 13 * 38; y0 += 3) {
+        for (int32_t x0 = 12 * 57; x0 < doorLeft - 8; x0 += 9) {
+            g.buildRoom(0, false);
+            g.doorBits = -1;
+            g.playerX = x0 * 256;
+            g.playerY = y0 * 256;
+            g.playerRow = y0 / 38;
+            g.jumpPhase = 2;
+            g.playerVY = -1024;
+            g.facingRight = true;
+            g.setAction(action::DoubleJump);
+            bool inside = false;
+            for (int32_t i = 0; i < 40; ++i) {
+                level.step();
+                inside = inside || (pixelX() >= doorLeft && pixelX() < doorRight && g.playerRow >= 12);
+            }
+            EXPECT_FALSE(inside) << y0 << " " << x0;
+        }
+    }
+}
+
 TEST_F(PlayerTest, DownDropsThroughAThinFloorToTheFloorBelow) {
     TestRoom room;
     room.row(9, 0, 27, 32).set(3, 9, 155);  // a grate in row 9, the start on it
