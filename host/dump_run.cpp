@@ -28,8 +28,9 @@ public:
     // --watch-enemies: an enemy that moved more than 40 pixels in one frame.
     void watchEnemies(GameHooks& game, int32_t frame) {
         if (!game.enemiesExist()) return;
-        // Enemies placed anew since the last frame start over: only their new
-        // positions are remembered.
+        // Deliberate: enemies placed anew since the last frame (a room built,
+        // the title's walkers set out) start over: only their new positions
+        // are remembered, as they did not move there.
         const int32_t placements = game.enemyPlacements();
         const bool placedAnew = placements != placements_;
         placements_ = placements;
