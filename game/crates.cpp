@@ -73,11 +73,13 @@ void Game::breakCrate(int32_t i) {
     const int32_t n = mapRoom() * 50 + i;
     crateAlive.at(n >> 5) &= ~(1 << (n & 31));
     const bool falling = crateFalling.at(i) != 0;
-    int32_t lower = i;
+    // Each crate takes the place the one below it had before the break.
+    int32_t lowerRest = falling ? crateRestY.at(i) : crateY.at(i);
     for (int32_t j = crateAbove.at(i); j != -1; j = crateAbove.at(j)) {
-        crateRestY.at(j) = falling ? crateRestY.at(lower) : crateY.at(lower);
+        const int32_t ownRest = falling ? crateRestY.at(j) : crateY.at(j);
+        crateRestY.at(j) = static_cast<int16_t>(lowerRest);
         crateFalling.at(j) = 1;
-        lower = j;
+        lowerRest = ownRest;
     }
     const int32_t above = crateAbove.at(i);
     const int32_t below = crateBelow.at(i);

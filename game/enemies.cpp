@@ -244,9 +244,15 @@ void Enemy::enemyMove() {
     column = keptColumn;
     x = keptX;
 
+    // Deliberate: an enemy moving against its facing (the long leap, always
+    // to the left; a jump halved at a wall; a push off the player) tests the
+    // cell it moves into as well; the cell ahead alone let it enter walls.
+    const bool backwards = (vx < 0) != left;
+    const int32_t entered = vx < 0 ? (ex - 12) / cellWidth : (ex + 12) / cellWidth;
+    const bool intoWall = backwards && !G.passable(entered, probeRow);
     if (probeColumn >= 1 && probeColumn <= 26 && G.passable(probeColumn, probeRow)) {
         if (!G.passable(column, probeRow)) x += ex % cellWidth < 28 ? -3648 : 3648;
-        x += vx;
+        if (!intoWall) x += vx;
         if (crateAhead()) {
             blockedTurn = true;
             x -= 2 * vx;

@@ -102,6 +102,7 @@ void Game::prepareTitleScene() {
     leader.facingRight = true;
     leader.x = -0x2A00;
     leader.vx = 2048;
+    enemyPlacements += 1;
     enemies.at(1)->x = 0x20100;
     enemies.at(2)->x = 145920;
     enemies.at(3)->x = 0x27300;
@@ -195,6 +196,7 @@ void Game::titleSceneStep() {
         leader.vx = -leader.vx;
         leader.x = 0x2C800;
         for (int32_t s = 1; s <= 3; ++s) enemies.at(s)->vx = -2048;
+        enemyPlacements += 1;
     } else if (leader.x < -2560 && !leader.facingRight) {
         // Everyone is off the left edge: the scene starts over after a pause.
         playerVX = -playerVX;
@@ -209,6 +211,7 @@ void Game::titleSceneStep() {
             enemies.at(s)->x = restart[s - 1];
             enemies.at(s)->vx = 0;
         }
+        enemyPlacements += 1;
     }
 }
 

@@ -217,6 +217,9 @@ public:
     int32_t cellCode(int32_t c, int32_t r);   // signed map code, -1 outside the room
     int32_t cellValue(int32_t c, int32_t r);  // cellMap entry, 0..255
     bool closedDoor(int32_t code) const;
+    // The cell is a closed door's, or the one above it.
+    bool doorBlocks(int32_t c, int32_t r);
+    bool roomHasDoors() const;
     bool passable(int32_t c, int32_t r);
     int32_t floorAt(int32_t x, int32_t y);
     void buildRoom(int32_t room, bool withStart);

@@ -23,6 +23,7 @@ public:
     bool enemiesExist() override { return !game_.enemies.isNull(); }
     bool enemyAt(int32_t slot, EnemyView& out) override;
     int32_t currentLevel() override { return game_.currentLevel; }
+    int32_t enemyPlacements() override { return game_.enemyPlacements; }
     bool snapshotValid() override { return game_.snapshotValid; }
     bool snapshotEnemy(int32_t slot, SnapshotEnemy& previous, SnapshotEnemy& current, SnapshotEnemy& drawn) override;
     std::string traceLine() override;

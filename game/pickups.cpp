@@ -8,6 +8,12 @@
 
 namespace tn {
 
+namespace {
+
+constexpr int32_t pickupClampX = 0x61F00;  // 8.8, the right-most left edge (1567 px)
+
+}  // namespace
+
 void Game::spawnPickup(int32_t x, int32_t y, int32_t kind) {
     int32_t i = 11;
     while (i >= 0 && pickupKind.at(i) != -1) --i;
@@ -47,10 +53,13 @@ void Game::pickupsAttract() {
             continue;
         const int32_t vx = static_cast<int16_t>(pickupVX.at(i) + (playerX < x ? -256 : 256));
         pickupVX.at(i) = static_cast<int16_t>(vx);
-        x = std::min(x + vx, 0x61F00);
+        x = std::min(x + vx, pickupClampX);
         pickupX.at(i) = x;
         const int32_t d = std::abs(playerX - x);
-        if (d <= 3648) {
+        // Deliberate: a pickup held at the right-hand clamp is collected by a
+        // player beyond it, who could otherwise never come near enough.
+        const bool heldAtClamp = x == pickupClampX && playerX > x;
+        if (d <= 3648 || heldAtClamp) {
             hudDirty = true;
             if (kind == 0 || kind == 1) {
                 bolts = std::min(bolts + 10 * boltMultiplier, 999999);

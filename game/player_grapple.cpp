@@ -1,5 +1,6 @@
 // The player's rides: the grapple (scan, hook flight, pull and swing), the
 // zipline (catch and ride) and the wall hop.
+#include <algorithm>
 #include <cstdlib>
 
 #include "game/constants.h"
@@ -81,7 +82,9 @@ void Game::grappleStep() {
             playerRow = playerPixelY() / cellHeight;
             if (playerPixelY() >= g) playerY = g * 256;
             grappleHookX += grappleStepX;
-            grappleHookY += grappleStepY;
+            // Deliberate: the hook stops at the target height; a step that
+            // passed it (heights not a multiple of 8 apart) would fly on forever.
+            grappleHookY = std::max(grappleHookY + grappleStepY, grappleTargetY);
             if (grappleHookY >= grappleTargetY && within(grappleHookX, grappleTargetX, 1280) &&
                 within(grappleHookY, grappleTargetY, 1280)) {
                 if (grappleTargetCode == 121) {
@@ -192,11 +195,13 @@ void Game::catchZipline() {
     for (int32_t i = 3; i >= 0; --i) {
         const int32_t sx = ziplineStartX.at(i);
         const int32_t ex = ziplineEndX.at(i);
-        if (sx == -1) continue;
+        // Deliberate: a line is caught only with both ends placed; a lone start
+        // has no run to divide by.
+        if (sx == -1 || ex == -1) continue;
         if (!((sx < px && px < ex) || (ex < px && px < sx))) continue;
         const int32_t run = ziplineRun.at(i);
         const int32_t rise = ziplineRise.at(i);
-        const int32_t line = px * rise / run + ziplineBase.at(i);
+        const int32_t line = javaDiv(px * rise, run) + ziplineBase.at(i);
         if (std::abs(line - (actorHeight & ~1) * 128 - wholePixels(playerY)) >= -playerVY) continue;
         jumpPhase = -1;
         playerY = line - actorHeight * 256;
@@ -208,6 +213,7 @@ void Game::catchZipline() {
         ziplineVX = run * 256 / f;
         ziplineVY = rise / f;
         ziplineRideEndY = ziplineEndY.at(i);
+        ziplineRideEndX = ex;
         return;
     }
 }
@@ -225,7 +231,11 @@ void Game::ziplineRide() {
     playerX += ziplineVX;
     playerY += ziplineVY;
     playerRow = (playerY / cellHeight) >> 8;
-    if (playerPixelY() + actorHeight > ziplineRideEndY) {
+    // Deliberate: a ride that does not descend also ends past the end x; it
+    // never reaches a lower end y and would carry the rider through the
+    // walls. A sloped line keeps its end y alone, which it meets near its end.
+    const bool pastEnd = ziplineVX > 0 ? playerPixelX() > ziplineRideEndX : playerPixelX() < ziplineRideEndX;
+    if (playerPixelY() + actorHeight > ziplineRideEndY || (ziplineVY == 0 && pastEnd)) {
         setAction(action::Falling);
         playerVX = 0;
         moveIntent = heldIntent = 0;

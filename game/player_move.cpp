@@ -369,9 +369,24 @@ void Game::stomp() {
 }
 
 void Game::land(int32_t g) {
+    // Deliberate: a player come down into a closed door (its rows are
+    // tested a row late) is put back on its top.
+    const int32_t own = playerPixelX() / cellWidth;
+    const bool doors = roomHasDoors();
+    auto ontoDoorTop = [this, own] {
+        int32_t top = playerRow;
+        while (top > 1 && doorBlocks(own, top - 1)) top -= 1;
+        playerRow = top - 1;
+        playerY = playerRow * rowHeight88;
+    };
+    if (doors && playerVY < 0 && doorBlocks(own, playerRow)) {
+        ontoDoorTop();
+        g = playerRow * cellHeight;
+    }
     if (playerVY >= 0 || playerPixelY() < g || !passable(playerPixelX() / cellWidth, playerRow)) return;
     playerY = g * 256;
     playerRow = g / cellHeight;
+    if (doors && doorBlocks(own, playerRow)) ontoDoorTop();
     roomExit = true;
     playerVY = playerVX = 0;
     jumpPhase = -1;
@@ -392,7 +407,11 @@ int32_t Game::groundBelow(int32_t mode) {
     const int32_t b = playerColumnBehind();
     const int32_t maskA = floorMask.at(a);
     const int32_t maskB = floorMask.at(b);
-    auto floorIn = [&](int32_t row) { return ((maskA | maskB) & shl(1, row)) != 0; };
+    // Deliberate: a closed door bears a player above it like a floor; without
+    // a floor bit a glide or a fall sank into it and came out beyond it.
+    const int32_t own = playerPixelX() / cellWidth;
+    const bool doors = roomHasDoors();
+    auto floorIn = [&](int32_t row) { return ((maskA | maskB) & shl(1, row)) != 0 || (doors && doorBlocks(own, row)); };
     int32_t floor;
     if (playerY - r * rowHeight88 > (mode == 1 ? 3840 : 768)) {
         floor = floorIn(r + 2) ? r * cellHeight + cellHeight : 646;

@@ -38,6 +38,8 @@ public:
     void explodeShot(bool isEnemy);
     // Back to a free slot; the effect slot number is kept.
     void release();
+    // Free, its effect slot given back as well.
+    void discard();
     // Playfield painting.
     void paintShot(Graphics& g);
 };

@@ -20,16 +20,18 @@ void Projectile::release() {
     target = -1;
 }
 
+void Projectile::discard() {
+    if (effectSlot > 0) Game::instance->effectOwners.at(effectSlot) = -1;
+    effectSlot = -1;
+    release();
+}
+
 void Projectile::shotStep(bool isEnemy) {
     Game& G = *Game::instance;
     if (spent) {
         // Deliberate: a spent effect gives its effect slot back here; nothing
         // else would, and the slots would run out.
-        if (type >= 21 && type <= 30 && effectSlot > 0) {
-            G.effectOwners.at(effectSlot) = -1;
-            effectSlot = -1;
-        }
-        release();
+        discard();
         return;
     }
     if (type < 0) return;

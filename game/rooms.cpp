@@ -15,13 +15,6 @@ int32_t oddAdjusted(int32_t k) { return (k % 2 == 0 && k < 12) ? k + 1 : k; }
 
 bool isCrateCode(int32_t k) { return k >= 71 && k <= 79; }
 
-// Java integer division: a zero divisor throws instead of ending the process.
-int32_t divide(int32_t a, int32_t b) {
-    if (b == 0) throwJava("ArithmeticException");
-    if (a == INT32_MIN && b == -1) return a;
-    return a / b;
-}
-
 }  // namespace
 
 int32_t Game::mapRoom() const { return challengeActive ? 0 : currentRoom; }
@@ -43,9 +36,13 @@ bool Game::closedDoor(int32_t code) const {
 bool Game::passable(int32_t c, int32_t r) {
     if (c < 0 || c > 27 || r < 0 || r > 17) return false;
     const int32_t k = cellValue(c, r);
-    if (closedDoor(cellCode(c, r)) || closedDoor(cellCode(c, r + 1))) return false;
+    if (doorBlocks(c, r)) return false;
     return k < 26 || (k >= 32 && k <= 37);
 }
+
+bool Game::doorBlocks(int32_t c, int32_t r) { return closedDoor(cellCode(c, r)) || closedDoor(cellCode(c, r + 1)); }
+
+bool Game::roomHasDoors() const { return doorBit.at(0) != 0 || doorBit.at(1) != 0 || doorBit.at(2) != 0; }
 
 int32_t Game::floorAt(int32_t x, int32_t y) {
     const int32_t c = x / cellWidth;
@@ -186,10 +183,13 @@ void Game::buildRoom(int32_t a, bool withStart) {
 }
 
 void Game::clearRoomObjects() {
+    enemyPlacements += 1;
     for (int32_t k = 0; k < 4; ++k) {
         platformKind.at(k) = -1;
         ziplineStartX.at(k) = -1;
         ziplineEndX.at(k) = -1;
+        // Deliberate: a line's run, rise and base go with the room too.
+        ziplineRun.at(k) = ziplineRise.at(k) = ziplineBase.at(k) = 0;
     }
     for (int32_t i = 0; i < 50; ++i) {
         crateBelow.at(i) = -1;
@@ -208,9 +208,12 @@ void Game::clearRoomObjects() {
         doorBit.at(d) = 0;
         switchColumn.at(d) = -1;
     }
+    // Deliberate: shots are freed wholly (effect slot and its owner entry
+    // included), or the next shot in a slot would start spent, homing on an
+    // old target or playing an old animation.
     for (int32_t s = 0; s < 10; ++s) {
-        playerShots.at(s)->type = -1;
-        enemyShots.at(s)->type = -1;
+        playerShots.at(s)->discard();
+        enemyShots.at(s)->discard();
     }
     storySpotColumn = storySpotRow = -1;
 }
@@ -253,7 +256,7 @@ void Game::placeZiplineEnd(int32_t i, bool isEnd, int32_t c, int32_t r) {
     const int32_t rise = (ziplineEndY.at(i) - ziplineStartY.at(i)) * 256;
     ziplineRun.at(i) = run;
     ziplineRise.at(i) = rise;
-    ziplineBase.at(i) = ziplineStartY.at(i) * 256 - divide(rise * ziplineStartX.at(i), run);
+    ziplineBase.at(i) = ziplineStartY.at(i) * 256 - javaDiv(rise * ziplineStartX.at(i), run);
 }
 
 void Game::placeDoor(int32_t bit, int32_t c, int32_t r) {

@@ -52,6 +52,7 @@ struct PlayerState {
     int32_t ziplineVX = 0;
     int32_t ziplineVY = 0;
     int32_t ziplineRideEndY = 0;  // the line's end y; ziplineEndY is the slot array
+    int32_t ziplineRideEndX = 0;  // and its end x
     // Hit box (body file): x from pixel x - bodyLeft, y from pixel y + bodyTop - 12.
     int32_t bodyLeft = 0;
     int32_t bodyTop = 0;

@@ -29,11 +29,17 @@ public:
     // --watch-enemies: an enemy that moved more than 40 pixels in one frame.
     void watchEnemies(GameHooks& game, int32_t frame) {
         if (!game.enemiesExist()) return;
+        // Deliberate: enemies placed anew since the last frame (a room built,
+        // the title's walkers set out) start over: only their new positions
+        // are remembered, as they did not move there.
+        const int32_t placements = game.enemyPlacements();
+        const bool placedAnew = placements != placements_;
+        placements_ = placements;
         for (int32_t k = 0; k < kEnemySlots; ++k) {
             EnemyView e;
             if (!game.enemyAt(k, e)) continue;
             Remembered& r = watched_[k];
-            if (e.type != -1 && e.type == r.type) {
+            if (!placedAnew && e.type != -1 && e.type == r.type) {
                 int32_t dx = (e.x - r.x) >> 8;
                 int32_t dy = (e.y - r.y) >> 8;
                 if (std::abs(dx) > 40 || std::abs(dy) > 40) {
@@ -81,6 +87,7 @@ private:
 
     std::string path_;
     Remembered watched_[kEnemySlots];
+    int32_t placements_ = 0;
     Remembered drawn_[kEnemySlots];
     bool drawnRemembered_ = false;
 };

@@ -53,6 +53,10 @@ public:
     // False when the slot holds no enemy object.
     virtual bool enemyAt(int32_t slot, EnemyView& out) = 0;
     virtual int32_t currentLevel() = 0;
+    // Changes whenever the game puts its enemies in place anew (a room is
+    // built, the title scene places or turns its walkers): positions from
+    // before are not movement.
+    virtual int32_t enemyPlacements() { return 0; }
     virtual bool snapshotValid() = 0;
     // Entries 3i+4..3i+6 of the previous-step, current and drawn snapshots;
     // false when the arrays do not exist or are too short.

@@ -2,6 +2,7 @@
 // and what the player's shots do to them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "combat_fixture.h"
@@ -184,6 +185,23 @@ TEST_F(EnemyTest, WalkersTurnAtWallsAndEdges) {
     EXPECT_TRUE(k.edgeAhead);
     EXPECT_FALSE(k.facingRight);
     EXPECT_EQ(k.vx, -160);
+}
+
+// The long leap of a variant-2 brawler goes left whichever way it faced; a
+// wall on its left must stop it there.
+TEST_F(EnemyTest, ALongLeapLeftStopsAtAWallOnTheLeft) {
+    wall(8, 0, floorRow - 1);
+    for (bool facing : {true, false}) {
+        Enemy& e = spawn(9, 2);
+        e.facingRight = facing;
+        placePlayer(9 * 57 + 28 - 130, floorRow - 2);  // up and to the left, 130 px away
+        int32_t leftmost = e.pixelX();
+        for (int32_t k = 0; k < 30 && e.type != -1; ++k) {
+            enemySteps(0, 1);
+            leftmost = std::min(leftmost, e.pixelX());
+        }
+        EXPECT_GE(leftmost, 9 * 57) << facing;  // never inside the wall's cell
+    }
 }
 
 TEST_F(EnemyTest, BrawlersHitInReachAfterTheirCooldownButNotDuringGrace) {

@@ -499,6 +499,25 @@ TEST_F(FrontEndTest, TitleScenePausesThenWalksAndTurnsAtFourHundredPixels) {
     EXPECT_EQ(game.enemies.at(3)->vx, 0);
 }
 
+// The walkers are put in new places by the scene, never walked there: every
+// step that moves one more than 40 pixels counts as placing them anew.
+TEST_F(FrontEndTest, TheTitleWalkersJumpOnlyWhenTheScenePlacesThemAnew) {
+    game.openFrontScreen(1);
+    int32_t before[4];
+    int32_t jumps = 0;
+    for (int32_t i = 0; i < 600; ++i) {
+        for (int32_t s = 0; s < 4; ++s) before[s] = game.enemies.at(s)->x;
+        const int32_t placements = game.enemyPlacements;
+        game.frontEndStep();
+        for (int32_t s = 0; s < 4; ++s) {
+            if (std::abs(game.enemies.at(s)->x - before[s]) <= 40 * 256) continue;
+            EXPECT_NE(game.enemyPlacements, placements) << "step " << i << " walker " << s;
+            ++jumps;
+        }
+    }
+    EXPECT_GT(jumps, 0);  // the turn and the restart happened
+}
+
 TEST_F(FrontEndTest, ClosingTheWindowSavesAGameInProgressOnly) {
     struct Case {
         const char* what;

@@ -182,6 +182,37 @@ TEST_F(PlayerTest, TheDoubleJumpNeedsTheFirstJumpsAnimationAndEndsInAGlide) {
     EXPECT_EQ(game().playerVY, vy - 512);
 }
 
+// A glide at a closed door standing free in the room, from every height and
+// distance: the player is stopped beside it, comes down on its top or
+// passes over it, but is never inside it.
+TEST_F(PlayerTest, AGlideAtAClosedDoorNeverSinksIntoIt) {
+    TestRoom room;
+    room.set(14, 13, 95);  // door 1: rows 12 and 13 of column 14
+    startPlain(room);
+    Game& g = game();
+    const int32_t doorLeft = 14 * 57;
+    const int32_t doorRight = 15 * 57;
+    for (int32_t y0 = 8 * 38; y0 < 13 * 38; y0 += 3) {
+        for (int32_t x0 = 12 * 57; x0 < doorLeft - 8; x0 += 9) {
+            g.buildRoom(0, false);
+            g.doorBits = -1;
+            g.playerX = x0 * 256;
+            g.playerY = y0 * 256;
+            g.playerRow = y0 / 38;
+            g.jumpPhase = 2;
+            g.playerVY = -1024;
+            g.facingRight = true;
+            g.setAction(action::DoubleJump);
+            bool inside = false;
+            for (int32_t i = 0; i < 40; ++i) {
+                level.step();
+                inside = inside || (pixelX() >= doorLeft && pixelX() < doorRight && g.playerRow >= 12);
+            }
+            EXPECT_FALSE(inside) << y0 << " " << x0;
+        }
+    }
+}
+
 TEST_F(PlayerTest, DownDropsThroughAThinFloorToTheFloorBelow) {
     TestRoom room;
     room.row(9, 0, 27, 32).set(3, 9, 155);  // a grate in row 9, the start on it
@@ -281,6 +312,28 @@ TEST_F(PlayerTest, GrappleFindsAPointAheadAndUpAndPullsThePlayerToIt) {
     EXPECT_EQ(g.playerAction, action::Falling);
     EXPECT_LE(std::abs(g.playerX - (g.grappleTargetX - 2816)), 1280 + 255);
     EXPECT_LE(std::abs(g.playerY - (g.grappleTargetY - 1280)), 1280 + 255);
+}
+
+// Heights that are not a multiple of 8 apart (after a swing, a pull or a
+// ride) must still end the hook's flight at either kind of point.
+TEST_F(PlayerTest, TheHookReachesItsPointFromAnyHeightBetweenWholeSteps) {
+    for (int32_t code : {121, 122}) {
+        for (int32_t off = 0; off < 8; ++off) {
+            TestRoom room;
+            room.set(12, 10, code);
+            startPlain(room);
+            Game& g = game();
+            level.place(10 * 57 + 20, 13);
+            g.playerY += off;
+            g.facingRight = true;
+            g.grapplePhase = -1;
+            g.grappleScan();
+            ASSERT_EQ(g.grapplePhase, 0) << code << " " << off;
+            for (int32_t i = 0; i < 20 && g.grapplePhase == 0; ++i) level.step();
+            EXPECT_NE(g.grapplePhase, 0) << code << " " << off;
+            EXPECT_EQ(g.grappleHookY, g.grappleTargetY) << code << " " << off;
+        }
+    }
 }
 
 TEST_F(PlayerTest, ASwingPointSwingsThePlayerAndLetsGoWithACooldown) {

@@ -58,6 +58,15 @@ struct ProgressionTest : ::testing::Test {
         game->openMessage(messageStartIds.at(message));
         game->paintMessageBox(g);
     }
+    // Select on the ship's prompt, playing with this save slot.
+    void leaveAtTheShip(int32_t slot) {
+        game->saveSlot = slot;
+        game->destinations = 0x13;
+        game->atShip = true;
+        game->openMessage(358);
+        game->paintMessageBox(g);
+        messageKey(kSelect);
+    }
 };
 
 TEST_F(ProgressionTest, MessagePagesForwardByScreenfulsAndBack) {
@@ -158,13 +167,8 @@ TEST_F(ProgressionTest, TheEndingPlaysEvenWhenTheProgressRecordCannotBeWritten) 
 
 TEST_F(ProgressionTest, AtTheShipTheLevelIsLeftForTheMapAndSaved) {
     load();
-    game->saveSlot = 1;
-    game->destinations = 0x13;
     game->newDestination = 0x10;
-    game->atShip = true;
-    game->openMessage(358);
-    game->paintMessageBox(g);
-    messageKey(kSelect);
+    leaveAtTheShip(1);
     EXPECT_EQ(game->gameState, screen::GalaxyMap);
     EXPECT_EQ(game->menuCursor, 4);
     EXPECT_FALSE(game->messageOpen);
@@ -176,6 +180,15 @@ TEST_F(ProgressionTest, AtTheShipTheLevelIsLeftForTheMapAndSaved) {
     messageKey(kUp);
     EXPECT_FALSE(game->messageOpen);
     EXPECT_EQ(game->gameState, screen::Playing);
+}
+
+// A level jumped into from the command line has no save slot.
+TEST_F(ProgressionTest, AtTheShipAGameWithoutASlotGoesToTheMapUnsaved) {
+    load();
+    leaveAtTheShip(-1);
+    EXPECT_EQ(game->gameState, screen::GalaxyMap);
+    EXPECT_FALSE(game->messageOpen);
+    for (int32_t r = 1; r <= 3; ++r) EXPECT_EQ(readRecord(r).length, 0) << r;
 }
 
 TEST_F(ProgressionTest, AbandoningAChallengeAtTheShipSavesTheBoughtWeapons) {

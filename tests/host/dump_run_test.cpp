@@ -183,6 +183,23 @@ TEST_F(DumpRun, WatchEnemiesLogsJumpsOfMoreThan40Pixels) {
               "frame 4 enemy 2 type 4 state 3 moved -41,0 px (now 100,50) worldId 7\n");
 }
 
+// Enemies put in place anew (a room built, a respawn, the title's walkers)
+// are no jump, whether the frame places them or moves them on from there.
+TEST_F(DumpRun, WatchEnemiesStartsOverWhenTheGamePlacesItsEnemiesAnew) {
+    options.frameCount = 6;
+    options.watchEnemies = true;
+    game.haveEnemies = true;
+    game.slotUsed[1] = true;
+    game.onUpdate = [](test::StandInGame& g) {
+        int32_t t = static_cast<int32_t>(g.ticks.size()) - 1;
+        if (t == 2 || t == 4) g.placements += 1;  // placed 300 px on, then back
+        const int32_t x = t < 2 ? 100 : t < 4 ? 400 + t : 100;
+        g.enemies[1] = {1, 1, x << 8, 50 << 8, x, 50};
+    };
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(log(), "");
+}
+
 TEST_F(DumpRun, SimulatedFrameRateDrawsInterpolatedAndLogsDrawnSteps) {
     options.frameCount = 30;
     options.simFps = 60;

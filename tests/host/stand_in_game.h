@@ -63,6 +63,7 @@ public:
         return true;
     }
     int32_t currentLevel() override { return levelNow; }
+    int32_t enemyPlacements() override { return placements; }
     bool snapshotValid() override { return snapshotOk; }
     bool snapshotEnemy(int32_t slot, SnapshotEnemy& previous, SnapshotEnemy& current, SnapshotEnemy& drawn) override {
         previous = snapPrevious[slot];
@@ -79,6 +80,7 @@ public:
     bool message = false;
     int32_t screenWidth = -1;
     int32_t levelNow = 0;
+    int32_t placements = 0;
     std::vector<Jump> jumps;
     std::vector<TickKeys> ticks;
     std::vector<int32_t> alphas;

@@ -120,6 +120,23 @@ TEST_F(DemoData, AnimationSetsHaveTheirAnimationsAndFitTheirTables) {
     EXPECT_EQ(box.at(3), 45);
 }
 
+// The title paints its walkers (table 1037) before it starts their
+// animations; a slot not yet started draws frame 0 of the first set the game
+// loads, the hero's (1028). That frame's sprites must be in the walker table.
+TEST_F(DemoData, TheWalkerTableHoldsTheSpritesOfAnUnstartedSlotsFrame) {
+    test::TestEngine fresh;
+    ASSERT_TRUE(fresh.loadAnimationSet(1028));
+    Arr<Sprite*> walker = fresh.loadSpriteTable(1037);
+    AnimationTables& a = fresh.animations;
+    const int32_t f = a.currentFrameStart(5);
+    ASSERT_GE(a.frameByte(f), 1);
+    for (int p = 0; p < a.frameByte(f); ++p) {
+        const int32_t s = a.frameByte(f + 1 + 3 * p);
+        ASSERT_LT(s, walker.length) << p;
+        EXPECT_NE(walker.at(s), nullptr) << p;
+    }
+}
+
 TEST_F(DemoData, PicturesDecodeAtTheSizesTheScreensUse) {
     for (int id : {1062, 2085, 2088, 2089}) {
         const Image* t = e().createImage(id);

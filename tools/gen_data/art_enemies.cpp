@@ -94,6 +94,12 @@ void addWalker(DataSet& ds) {
     b.anim(-1, {{"jump", 300}});                                                   // 2 jump
     b.anim(1, {{"atk0", 120}, {"atk1", 120}, {"atk2", 160}});                      // 3 attack
     b.anim(1, {{"hurt", 120}, {"walk1", 80}, {"hurt", 120}});                      // 4 stunned
+    // The title paints its walkers before it starts their animations: a
+    // slot not yet started shows frame 0 of the first set the game loads,
+    // the hero's standing frame, whose parts are the hero's sprite 0 and its
+    // held-weapon slot (its last). Blank sprites let this table reach that far.
+    constexpr int kHeroSprites = 30;  // 29 poses and the held-weapon slot
+    while (b.sheet.count() < kHeroSprites) b.sheet.add(Canvas(1, 1), 0, 0);
     ds.putSpriteTable(id::kWalkerTable, b.sheet);
     ds.putAnimationSet(id::kTitleWalkerSet, b.sheet);
 }
