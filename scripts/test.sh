@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test: the layout check, the native build with ASan/UBSan (with
-# the replays and 50 kill-during-save trials) and a minute of soak on it, the
-# libFuzzer harnesses for a few seconds each, and the Windows build under Wine
+# the replays and 50 kill-during-save trials), 300 hostile data sets and a
+# minute of soak on it, the libFuzzer harnesses for a few seconds each, and
+# the Windows build under Wine
 # (its replays also on the native build: both must write the same frames),
 # and the release zip installed and played on a new Wine prefix.
 set -euo pipefail
@@ -20,6 +21,10 @@ cmake -S . -B "$build/native" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTN_SANITIZE=ON
 cmake --build "$build/native" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$build/native" -j "$jobs" --output-on-failure -LE fuzz
+
+echo "== hostile data (300 mutated data sets, each played after a level jump and from the star chart)"
+bash scripts/hostile_data.sh "$build/native" --self-check
+bash scripts/hostile_data.sh "$build/native" --sets 300 --seed 1 --jobs "$jobs"
 
 echo "== soak (60 s of random input over every level, native build)"
 TN_SOAK_NO_BUILD=1 TN_BUILD_DIR="$build" bash scripts/soak.sh 60 5
