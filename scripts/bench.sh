@@ -79,6 +79,8 @@ PY
   if [ "${TN_BENCH_NO_WINE:-0}" != 1 ]; then
     echo "== start-up and memory under Wine (1 warm-up run + $reps)" >&2
     "${pin[@]}" bash tests/bench/startup_bench.sh "$windows" $((reps + 1)) 6 >"$out/startup.txt"
+    # The same with the GDI presenter: the default takes Direct3D 11 where Wine offers it.
+    "${pin[@]}" bash tests/bench/startup_bench.sh "$windows" $((reps + 1)) 6 --present gdi >"$out/startup_gdi.txt"
   fi
   load_after=$(cut -d' ' -f1-3 /proc/loadavg)
   echo "$reps $core ${load_before// /,} ${load_after// /,}" >"$out/run.txt"
@@ -174,8 +176,10 @@ print(f"| jar install of the demo jar ({inst['jar_bytes'] // 1024} KiB), the lau
       f"as a process on the same jar (min {show(min(unzip))}, median {show(statistics.median(unzip))}; "
       f"ratios of {len(paired)} pairs) | {goal_text('jar install (median of the paired ratios)', r, 0.8)} |")
 
-startup = os.path.join(out, "startup.txt")
-if os.path.exists(startup):
+for name, how in (("startup.txt", "the default presenter"), ("startup_gdi.txt", "`--present gdi`")):
+    startup = os.path.join(out, name)
+    if not os.path.exists(startup):
+        continue
     runs = []
     for line in open(startup):
         m = re.match(r"run (\d+): window (\d+) ms, first frame (\d+) ms, peak memory ([\d.]+) MiB", line)
@@ -183,13 +187,13 @@ if os.path.exists(startup):
             runs.append(tuple(float(v) for v in m.groups()[1:]))
     if runs:
         col = lambda i: [r[i] for r in runs]
-        print(f"| start-up under Wine to the window / first presented frame | {min(col(0)):.0f} / {min(col(1)):.0f} ms "
-              f"| {statistics.median(col(0)):.0f} / {statistics.median(col(1)):.0f} ms | runs 2..{len(runs) + 1} "
-              f"(run 1 is the warm-up) | |")
-        print(f"| peak memory of the game under Wine on the demo data | {min(col(2)):.1f} MiB | "
+        print(f"| start-up under Wine to the window / first presented frame, {how} | {min(col(0)):.0f} / "
+              f"{min(col(1)):.0f} ms | {statistics.median(col(0)):.0f} / {statistics.median(col(1)):.0f} ms | "
+              f"runs 2..{len(runs) + 1} (run 1 is the warm-up) | |")
+        print(f"| peak memory of the game under Wine on the demo data, {how} | {min(col(2)):.1f} MiB | "
               f"{statistics.median(col(2)):.1f} MiB | VmHWM of the game's process after 6 s, each run | |")
     else:
-        print("| start-up under Wine | failed | | see " + startup + " | |")
+        print(f"| start-up under Wine, {how} | failed | | see {startup} | |")
 
 print()
 print("Scaling: the in-level frame with the world stepping and N enemies kept on screen with N shots of each "
