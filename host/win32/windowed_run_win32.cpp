@@ -1,7 +1,10 @@
+#include <string>
+
 #include "host/display_control.h"
 #include "host/display_settings.h"
 #include "host/game_hooks.h"
 #include "host/main_loop.h"
+#include "host/message_box.h"
 #include "host/win32/input_win32.h"
 #include "host/win32/loop_platform_win32.h"
 #include "host/win32/window_win32.h"
@@ -19,7 +22,15 @@ int runWindowed(GameHooks& game, DisplayControl& display, const LaunchOptions& o
     Engine& engine = game.engine();
     display.setEngine(&engine);
     Win32GameWindow* window = createGameWindow(display, settings, fullscreen, framebuffer, engine);
-    if (!window) return 0;
+    if (!window) {
+        // Deliberate: a run without its window is a failure, said and exited
+        // with 1; it used to end at once with 0 and no word.
+        showMessageBox("Tinhollow",
+                       "Could not create the game's window (Windows error " + std::to_string(GetLastError()) +
+                           "). Is there a display?",
+                       MessageIcon::Error);
+        return 1;
+    }
     loadGamepadSupport();
     Win32LoopPlatform platform(*window, engine);
     MainLoopOptions loop;
