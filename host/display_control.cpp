@@ -1,9 +1,11 @@
 #include "host/display_control.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "host/display_settings.h"
 #include "host/input_routing.h"
+#include "host/screenshots.h"
 #include "runtime/engine.h"
 
 namespace tn {
@@ -80,11 +82,23 @@ String DisplayControl::displayOptionLabel(int32_t option) {
     return String(displayOptionText(option, fullscreen, hz, settings_));
 }
 
+void DisplayControl::takeScreenshot() {
+    if (!framebuffer_) return;
+    const int32_t scale = window_ ? window_->presentedScale() : 1;
+    const std::vector<std::string> files = writeScreenshots(*framebuffer_, scale, screenshotFolder_, screenshotStamp());
+    if (!window_) return;
+    window_->showNotice(files.empty() ? "Screenshot failed: " + screenshotFolder_ + " cannot be written"
+                                      : "Screenshot: " + files.front());
+}
+
 bool DisplayControl::handleHostKey(int32_t keyCode, bool repeat, bool shiftDown) {
     int32_t direction = shiftDown ? -1 : 1;
     switch (keyCode) {
         case vk::F11:
             if (!repeat) toggleFullscreen();
+            return true;
+        case vk::F12:
+            if (!repeat) takeScreenshot();
             return true;
         case vk::F8:
             if (!repeat) {

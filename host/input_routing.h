@@ -17,7 +17,7 @@ inline constexpr int32_t LButton = 0x01, RButton = 0x02, Back = 0x08, Tab = 0x09
 inline constexpr int32_t Shift = 0x10, Control = 0x11, Menu = 0x12, Escape = 0x1B, Space = 0x20;
 inline constexpr int32_t Left = 0x25, Up = 0x26, Right = 0x27, Down = 0x28;
 inline constexpr int32_t Numpad0 = 0x60, Numpad9 = 0x69;
-inline constexpr int32_t F5 = 0x74, F6 = 0x75, F7 = 0x76, F8 = 0x77, F9 = 0x78, F11 = 0x7A;
+inline constexpr int32_t F5 = 0x74, F6 = 0x75, F7 = 0x76, F8 = 0x77, F9 = 0x78, F11 = 0x7A, F12 = 0x7B;
 inline constexpr int32_t LShift = 0xA0, RShift = 0xA1, LControl = 0xA2, RControl = 0xA3, LMenu = 0xA4, RMenu = 0xA5;
 inline constexpr int32_t Oem2 = 0xBF;
 }  // namespace vk

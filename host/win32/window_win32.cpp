@@ -1,5 +1,7 @@
 #include "host/win32/window_win32.h"
 
+#include <algorithm>
+
 #include "host/display_settings.h"
 #include "host/win32/input_win32.h"
 #include "runtime/graphics.h"
@@ -99,6 +101,14 @@ void Win32GameWindow::repaint() { InvalidateRect(hwnd, nullptr, TRUE); }
 void Win32GameWindow::setTitle(const std::u16string& title) {
     static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows text is UTF-16");
     SetWindowTextW(hwnd, reinterpret_cast<const wchar_t*>(title.c_str()));
+}
+
+int32_t Win32GameWindow::presentedScale() const {
+    RECT client{0, 0, 0, 0};
+    if (!framebuffer || !settings || framebuffer->width <= 0 || !GetClientRect(hwnd, &client)) return 1;
+    const PresentLayout layout = presentLayoutFor(client.right - client.left, client.bottom - client.top,
+                                                  framebuffer->width, framebuffer->height, settings->integerScaling);
+    return std::max(1, layout.target.width() / framebuffer->width);
 }
 
 Win32GameWindow* createGameWindow(DisplayControl& display, const DisplaySettings& settings, bool startFullscreen,

@@ -27,6 +27,7 @@ public:
     bool fullscreenActive() const override { return fullscreen_; }
     void repaint() override;
     void setTitle(const std::u16string& title) override;
+    int32_t presentedScale() const override;
 
 private:
     bool fullscreen_ = false;

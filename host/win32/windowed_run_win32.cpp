@@ -5,11 +5,13 @@
 #include "host/game_hooks.h"
 #include "host/main_loop.h"
 #include "host/message_box.h"
+#include "host/screenshots.h"
 #include "host/win32/input_win32.h"
 #include "host/win32/loop_platform_win32.h"
 #include "host/win32/window_win32.h"
 #include "host/windowed_run.h"
 #include "runtime/engine.h"
+#include "runtime/folders.h"
 #include "runtime/graphics.h"
 
 namespace tn {
@@ -21,6 +23,8 @@ int runWindowed(GameHooks& game, DisplayControl& display, const LaunchOptions& o
     Graphics framebuffer;
     Engine& engine = game.engine();
     display.setEngine(&engine);
+    display.setFramebuffer(&framebuffer);
+    display.setScreenshotFolder(screenshotFolderFor(savesFolder()));
     Win32GameWindow* window = createGameWindow(display, settings, fullscreen, framebuffer, engine);
     if (!window) {
         // Deliberate: a run without its window is a failure, said and exited
@@ -41,6 +45,7 @@ int runWindowed(GameHooks& game, DisplayControl& display, const LaunchOptions& o
     int code = runMainLoop(platform, game, framebuffer, settings, loop);
     display.setWindow(nullptr);
     display.setEngine(nullptr);
+    display.setFramebuffer(nullptr);
     destroyGameWindow(*window);
     return code;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The windowed run under Wine on a virtual 1280x1024 screen: the window's
 # title and client size, presented frames, keys reaching the engine's key
-# latches, F9 and F11 with display.cfg, and a user's close with --stats.
+# latches, F9 and F11 with display.cfg, F12's screenshots, and a user's close
+# with --stats.
 # Arguments: wine64, tinhollow_port.exe, make_test_packs.exe, a work folder,
 # and the Wine prefix this test keeps to itself (it owns its wineserver).
 set -euo pipefail
@@ -65,6 +66,15 @@ eventually '[ "$(xdotool getwindowname "$wid")" = "Plover: Tinhollow Port  [25 H
   || fail "title after F9: $(xdotool getwindowname "$wid")"
 # The title changes before display.cfg is written: wait for the file too.
 eventually '[ "$(display_cfg)" = "0 0 25 1 60" ]' || fail "display.cfg after F9: $(display_cfg)"
+
+# F12: the frame as PNG files beside the saves, at 1x and at the window's
+# scale of 3; the game does not see the key.
+lines_before=$(wc -l <keys.log)
+xdotool key --window "$wid" F12
+eventually '[ "$(ls "$work"/screenshots/*.png 2>/dev/null | wc -l)" -eq 2 ]' || fail "screenshots: $(ls "$work"/screenshots 2>&1)"
+sizes=$(for f in "$work"/screenshots/*.png; do identify -format '%wx%h\n' "$f"; done | sort | tr '\n' ' ')
+[ "$sizes" = "240x320 720x960 " ] || fail "screenshot sizes: $sizes"
+[ "$(wc -l <keys.log)" -eq "$lines_before" ] || fail "F12 reached the game: $(tail -n 2 keys.log)"
 
 # F11: borderless full screen over the whole screen, remembered with a leading 1.
 xdotool key --window "$wid" F11
