@@ -3,6 +3,8 @@
 #include "host/display_control.h"
 #include "host/display_settings.h"
 #include "host/game_hooks.h"
+#include "host/input_routing.h"
+#include "host/key_bindings.h"
 #include "host/main_loop.h"
 #include "host/message_box.h"
 #include "host/screenshots.h"
@@ -19,6 +21,7 @@ namespace tn {
 int runWindowed(GameHooks& game, DisplayControl& display, const LaunchOptions& options) {
     DisplaySettings& settings = display.settings();
     loadDisplaySettings(settings);
+    inputRouter().setBindings(loadKeyBindings());
     bool fullscreen = options.windowMode == 1 || (options.windowMode == -1 && settings.startFullscreen);
     Graphics framebuffer;
     Engine& engine = game.engine();

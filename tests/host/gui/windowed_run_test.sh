@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The windowed run under Wine on a virtual 1280x1024 screen: the window's
 # title and client size, presented frames, keys reaching the engine's key
-# latches, F9 and F11 with display.cfg, F12's screenshots, and a user's close
-# with --stats.
+# latches, a keys file, F9 and F11 with display.cfg, F12's screenshots, and a
+# user's close with --stats.
 # Arguments: wine64, tinhollow_port.exe, make_test_packs.exe, a work folder,
 # and the Wine prefix this test keeps to itself (it owns its wineserver).
 set -euo pipefail
@@ -21,6 +21,11 @@ shift
 wine=$1 game=$2 work=$4
 cfg_glob=("$WINEPREFIX"/drive_c/users/*/AppData/Local/tbx-tn-port/display.cfg)
 rm -f "${cfg_glob[@]}"
+# A keys file beside display.cfg: Z as a second Enter, and a line it ignores.
+cfg_folder=$(dirname "$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Local | head -n 1)/tbx-tn-port/x")
+mkdir -p "$cfg_folder"
+rm -f "$cfg_folder/keys-problems.log"
+printf 'enter = Enter, Z\r\nfire = J, Banana\r\n' >"$cfg_folder/keys.cfg"
 
 cd "$work"
 TN_KEY_LOG=keys.log "$wine" "$game" --data "$work/data" --saves "$work/saves" --windowed --stats &
@@ -59,6 +64,14 @@ xdotool key --window "$wid" Right
 eventually 'grep -q "pressed 00000020" keys.log 2>/dev/null' || fail "Right did not reach the engine: $(cat keys.log 2>/dev/null)"
 xdotool key --window "$wid" space
 eventually 'grep -q "pressed 00000100" keys.log 2>/dev/null' || fail "Space did not reach the engine: $(cat keys.log 2>/dev/null)"
+
+# The keys file: Z selects like Enter; J still fires because its bad line
+# was ignored as a whole, and said so in the log beside the file.
+xdotool key --window "$wid" z
+eventually '[ "$(grep -c "pressed 00000100" keys.log)" -ge 2 ]' || fail "Z did not select: $(cat keys.log)"
+grep -q 'line 2: unknown input "banana" (ignored)' "$cfg_folder/keys-problems.log" \
+  || fail "keys-problems.log: $(cat "$cfg_folder/keys-problems.log" 2>&1)"
+rm -f "$cfg_folder/keys.cfg" "$cfg_folder/keys-problems.log"
 
 # F9: the frame-rate cap, in the title and in display.cfg.
 xdotool key --window "$wid" F9
