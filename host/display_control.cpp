@@ -25,6 +25,7 @@ void DisplayControl::cycleAspectMode(int32_t direction) {
     if (!window_) return;
     settings_.aspectMode = nextAspectMode(settings_.aspectMode, direction);
     save();
+    window_->followAspect(settings_.aspectMode);
     window_->repaint();
 }
 

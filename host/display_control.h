@@ -31,6 +31,9 @@ public:
     virtual void showNotice(const std::string& text) {}
     // The whole factor by which the framebuffer is shown enlarged (at least 1).
     virtual int32_t presentedScale() const { return 1; }
+    // A normal window (not full screen, not maximised) takes the client width
+    // of the aspect mode at its height; others stay as they are.
+    virtual void followAspect(int32_t aspectMode) {}
 };
 
 // The run's display: its settings (saved to display.cfg on every change), the

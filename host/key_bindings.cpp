@@ -120,13 +120,7 @@ KeyBindings parseKeyBindings(const std::string& text, std::vector<std::string>& 
     return b;
 }
 
-bool keyBindingsPath(std::string& path) {
-    std::string cfg;
-    if (!displayConfigPath(cfg)) return false;
-    const size_t cut = cfg.find_last_of("/\\");
-    path = (cut == std::string::npos ? std::string() : cfg.substr(0, cut + 1)) + "keys.cfg";
-    return true;
-}
+bool keyBindingsPath(std::string& path) { return pathBesideDisplayConfig("keys.cfg", path); }
 
 KeyBindings loadKeyBindings() {
     std::string path;

@@ -62,6 +62,7 @@ void destroyGameWindow(Win32GameWindow& window) {
     window.display = nullptr;
     window.settings = nullptr;
     if (window.hwnd && IsWindow(window.hwnd)) {
+        window.rememberPlacement();
         window.destroying = true;
         DestroyWindow(window.hwnd);
         window.destroying = false;
@@ -94,6 +95,22 @@ bool Win32GameWindow::setFullscreen(bool on) {
     }
     fullscreen_ = on;
     return true;
+}
+
+void Win32GameWindow::followAspect(int32_t aspectMode) {
+    if (!fullscreen_) fitClientToAspect(hwnd, aspectMode);
+}
+
+void Win32GameWindow::rememberPlacement() {
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    // In full screen the window's own place is the one kept for leaving it.
+    if (fullscreen_) {
+        placement = savedPlacement_;
+    } else if (!GetWindowPlacement(hwnd, &placement)) {
+        return;
+    }
+    rememberWindowPlacement(hwnd, placement);
 }
 
 void Win32GameWindow::repaint() { InvalidateRect(hwnd, nullptr, TRUE); }
@@ -136,7 +153,10 @@ Win32GameWindow* createGameWindow(DisplayControl& display, const DisplaySettings
                            rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr, instance, nullptr);
     if (!w.hwnd) return nullptr;
     display.setWindow(&w);
-    ShowWindow(w.hwnd, SW_SHOWDEFAULT);
+    bool maximised = false;
+    const bool restored = restoreWindowPlacement(w.hwnd, maximised);
+    if (!restored) fitClientToAspect(w.hwnd, settings.aspectMode);
+    ShowWindow(w.hwnd, restored && maximised ? SW_SHOWMAXIMIZED : SW_SHOWDEFAULT);
     if (startFullscreen) display.toggleFullscreen();
     return &w;
 }

@@ -6,6 +6,7 @@
 #                               fresh wineserver; exits with its status
 #   fail TEXT                   report, kill the game, exit 1 (needs $wine)
 #   eventually [TRIES] COND     retry COND every 0.1 s, 150 tries by default
+#   wait_for_game_window        sets wid to the game's window, or fails after 30 s
 
 gui_prefix() {
   export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -40,4 +41,14 @@ eventually() {
     sleep 0.1
   done
   return 1
+}
+
+wait_for_game_window() {
+  wid=
+  for _ in $(seq 1 300); do
+    wid=$(xdotool search --name '^Plover: Tinhollow Port' 2>/dev/null | head -n 1 || true)
+    [ -n "$wid" ] && return 0
+    sleep 0.1
+  done
+  fail "no window appeared"
 }

@@ -22,13 +22,7 @@ wine=$1 game=$2 data=$3 work=$4
 cd "$work"
 TN_KEY_LOG=keys.log "$wine" "$game" --data "$data" --saves "$work/saves" --windowed --level 1:0 &
 
-wid=
-for _ in $(seq 1 300); do
-  wid=$(xdotool search --name '^Plover: Tinhollow Port' 2>/dev/null | head -n 1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || fail "no window appeared"
+wait_for_game_window
 # The loading pictures take a few seconds, then the level runs.
 sleep 12
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The windowed run under Wine on a virtual 1280x1024 screen: the window's
 # title and client size, presented frames, keys reaching the engine's key
-# latches, a keys file, F9 and F11 with display.cfg, F12's screenshots, and a
-# user's close with --stats.
+# latches, a keys file, F8 reshaping the window, F9 and F11 with display.cfg,
+# F12's screenshots, a user's close with --stats, and the window's size and
+# place on the next start.
 # Arguments: wine64, tinhollow_port.exe, make_test_packs.exe, a work folder,
 # and the Wine prefix this test keeps to itself (it owns its wineserver).
 set -euo pipefail
@@ -20,7 +21,7 @@ fi
 shift
 wine=$1 game=$2 work=$4
 cfg_glob=("$WINEPREFIX"/drive_c/users/*/AppData/Local/tbx-tn-port/display.cfg)
-rm -f "${cfg_glob[@]}"
+rm -f "${cfg_glob[@]}" "$WINEPREFIX"/drive_c/users/*/AppData/Local/tbx-tn-port/window.cfg
 # A keys file beside display.cfg: Z as a second Enter, and a line it ignores.
 cfg_folder=$(dirname "$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Local | head -n 1)/tbx-tn-port/x")
 mkdir -p "$cfg_folder"
@@ -31,13 +32,7 @@ cd "$work"
 TN_KEY_LOG=keys.log "$wine" "$game" --data "$work/data" --saves "$work/saves" --windowed --stats &
 pid=$!
 
-wid=
-for _ in $(seq 1 300); do
-  wid=$(xdotool search --name '^Plover: Tinhollow Port' 2>/dev/null | head -n 1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || fail "no window appeared"
+wait_for_game_window
 sleep 1
 
 title=$(xdotool getwindowname "$wid")
@@ -89,6 +84,14 @@ sizes=$(for f in "$work"/screenshots/*.png; do identify -format '%wx%h\n' "$f"; 
 [ "$sizes" = "240x320 720x960 " ] || fail "screenshot sizes: $sizes"
 [ "$(wc -l <keys.log)" -eq "$lines_before" ] || fail "F12 reached the game: $(tail -n 2 keys.log)"
 
+# F8: Auto to 4:3, and the window takes 4:3's width at its height (1281,
+# within the screen's 1280 with the frame).
+xdotool key --window "$wid" F8
+eventually 'w=$(geometry); [ "${w#*x}" = "960" ] && [ "${w%x*}" -gt 1200 ] && [ "${w%x*}" -le 1280 ]' \
+  || fail "client size after F8: $(geometry)"
+shaped=$(geometry)
+shaped_at=$(xdotool getwindowgeometry "$wid" | sed -n 's/^ *Position: \([0-9]*,[0-9]*\).*/\1/p')
+
 # F11: borderless full screen over the whole screen, remembered with a leading 1.
 xdotool key --window "$wid" F11
 eventually '[ "$(geometry)" = "1280x1024" ]' || fail "full screen size $(geometry)"
@@ -103,4 +106,14 @@ wait "$pid" || rc=$?
 [ "$(wc -l <perf.log)" -eq 1 ] || fail "perf.log: $(cat perf.log)"
 grep -Eq '^[0-9]+ frames in [0-9]+ ms = [0-9]+\.[0-9]{2} fps \(logic 25 Hz, fps setting 60\); [0-9]+ ticks = [0-9]+\.[0-9]{2} Hz$' perf.log \
   || fail "perf.log line: $(cat perf.log)"
+
+# The next start in a window comes back with the window's size and place.
+"$wine" "$game" --data "$work/data" --saves "$work/saves" --windowed &
+pid=$!
+wait_for_game_window
+eventually '[ "$(geometry)" = "$shaped" ]' || fail "second start: client $(geometry), was $shaped"
+at=$(xdotool getwindowgeometry "$wid" | sed -n 's/^ *Position: \([0-9]*,[0-9]*\).*/\1/p')
+[ "$at" = "$shaped_at" ] || fail "second start at $at, was at $shaped_at"
+"$wine" taskkill /im tinhollow_port.exe >/dev/null 2>&1 || true
+wait "$pid" || true
 echo "windowed run: ok ($(cat perf.log))"
