@@ -146,6 +146,8 @@ inline constexpr int32_t roomRows = 18;
 inline constexpr int32_t rowHeight88 = 9728;     // 38 * 256
 inline constexpr int32_t columnWidth88 = 14592;  // 57 * 256
 inline constexpr int32_t stepMillis = 40;
+// How long the finale's pages and screens are on show before they take keys.
+inline constexpr int32_t finaleKeyWaitMillis = 500;
 
 // Slot of the player's animation (the engine's animation slots 0..9 are the
 // enemies, 10 the action prompt, 11..19 the effects).

@@ -83,6 +83,12 @@ public:
     void stateKeys();
     void autoFire();
     void endOfStepKeys();
+    // The keys of a step that a screen change leaves to the screen they were
+    // pressed for (game/tick.cpp).
+    bool levelTakesKeys() const;
+    void dropKeysOfOtherScreens();
+    void holdOverConfirmingKeys(bool levelHadKeys);
+    void settleScreenKeys(bool messageWasOpen, int32_t stateBefore, int32_t messageBefore);
     void worldStep();
     void updateCamera();
     void placeTitleScene();

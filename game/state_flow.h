@@ -25,6 +25,11 @@ struct FlowState {
     bool upPressed = false;
     bool downPressed = false;
     bool fireHeld = false;
+    // Keys that confirmed the screen the level came back from: the level
+    // ignores them until they are released (key bits).
+    int32_t keysHeldOver = 0;
+    // Milliseconds before the screen on show takes keys (the finale's pages).
+    int32_t screenKeyWait = 0;
     int32_t frameMillis = 0;      // milliseconds the host passed to this tick
     int32_t stepAccumulator = 0;  // milliseconds gathered towards the next 40 ms step
     bool forceStep = false;       // the next tick steps at once

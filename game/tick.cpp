@@ -120,9 +120,15 @@ void Game::updateStepped() {
     if (stepAccumulator >= stepMillis) stepAccumulator %= stepMillis;
 
     tickKeys();
+    dropKeysOfOtherScreens();
     latchDirectionFlags();
     menuKey = menuKeyFor(pressedKeys);
+    const bool levelHadKeys = levelTakesKeys();
+    const bool messageWasOpen = messageOpen;
+    const int32_t stateBefore = gameState;
+    const int32_t messageBefore = messageId;
     stateKeys();
+    holdOverConfirmingKeys(levelHadKeys);
     if (gameState == screen::Playing) autoFire();
     if (gameState == screen::Vendor && (newDestination & 0x80000) != 0) {
         destinations |= 3;
@@ -146,6 +152,57 @@ void Game::updateStepped() {
     if (gameState == screen::ChallengeList || gameState == screen::GalaxyMap) levelTime = 0;
     if (gameState == screen::Playing && !messageOpen) worldStep();
     endOfStepKeys();
+    settleScreenKeys(messageWasOpen, stateBefore, messageBefore);
+}
+
+bool Game::levelTakesKeys() const {
+    return (gameState == screen::Playing || gameState == screen::NewGameReady) && !messageOpen;
+}
+
+void Game::dropKeysOfOtherScreens() {
+    // A fresh press of a held-over key is the level's again; a released one
+    // is done with.
+    keysHeldOver &= ~pressedKeys;
+    pressedKeys &= ~keysHeldOver;
+    downKeys &= ~keysHeldOver;
+    keysHeldOver &= pendingHeld;
+    if (screenKeyWait > 0) {
+        screenKeyWait -= stepMillis;
+        pressedKeys = 0;
+        stepKey = 0;
+    }
+}
+
+void Game::holdOverConfirmingKeys(bool levelHadKeys) {
+    // Deliberate: on a PC the key that confirms a menu (Enter, Space) is also
+    // fire, so the press that resumed the level, closed a message or started
+    // a level from the chart fired, jumped or swung there too. It now stays
+    // with its screen until released. Directions are left alone: one held
+    // through the pause menu keeps walking.
+    if (!levelHadKeys && levelTakesKeys()) {
+        constexpr int32_t directions = keymask::Left | keymask::Right | keymask::Up | keymask::Down;
+        keysHeldOver |= (pressedKeys | downKeys) & ~directions;
+        pressedKeys &= ~keysHeldOver;
+        downKeys &= ~keysHeldOver;
+        latchDirectionFlags();
+    }
+}
+
+void Game::settleScreenKeys(bool messageWasOpen, int32_t stateBefore, int32_t messageBefore) {
+    // Deliberate: a press made before a message opened was read at the end
+    // of that step and acted on the new message at once; in the finale a
+    // player still firing at the boss skipped its story, the ending and the
+    // question after it. A message opened here takes no key of this step,
+    // and the finale's screens wait a moment before they take any.
+    if (messageOpen && !messageWasOpen) stepKey = 0;
+    const bool finalePage = messageOpen && messageId >= messageStartIds.at(17) && messageId <= lastMessagePage(17) &&
+                            (!messageWasOpen || messageId != messageBefore);
+    const bool finaleScreen =
+        gameState != stateBefore && (gameState == screen::Ending || gameState == screen::AfterEnding);
+    if (finalePage || finaleScreen) {
+        screenKeyWait = finaleKeyWaitMillis;
+        stepKey = 0;
+    }
 }
 
 void Game::stateKeys() {

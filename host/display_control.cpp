@@ -1,9 +1,11 @@
 #include "host/display_control.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "host/display_settings.h"
 #include "host/input_routing.h"
+#include "host/screenshots.h"
 #include "runtime/engine.h"
 
 namespace tn {
@@ -27,6 +29,7 @@ void DisplayControl::cycleAspectMode(int32_t direction) {
     if (!window_) return;
     settings_.aspectMode = nextAspectMode(settings_.aspectMode, direction);
     save();
+    window_->followAspect(settings_.aspectMode);
     window_->repaint();
 }
 
@@ -84,6 +87,15 @@ String DisplayControl::displayOptionLabel(int32_t option) {
     return String(displayOptionText(option, fullscreen, hz, settings_));
 }
 
+void DisplayControl::takeScreenshot() {
+    if (!framebuffer_) return;
+    const int32_t scale = window_ ? window_->presentedScale() : 1;
+    const std::vector<std::string> files = writeScreenshots(*framebuffer_, scale, screenshotFolder_, screenshotStamp());
+    if (!window_) return;
+    window_->showNotice(files.empty() ? "Screenshot failed: " + screenshotFolder_ + " cannot be written"
+                                      : "Screenshot: " + files.front());
+}
+
 bool DisplayControl::handleHostKey(int32_t keyCode, bool repeat, bool shiftDown) {
     int32_t direction = shiftDown ? -1 : 1;
     switch (keyCode) {
@@ -92,6 +104,9 @@ bool DisplayControl::handleHostKey(int32_t keyCode, bool repeat, bool shiftDown)
                 toggleFullscreen();
                 notify(window_ && window_->fullscreenActive() ? "Fullscreen: ON" : "Fullscreen: OFF");
             }
+            return true;
+        case vk::F12:
+            if (!repeat) takeScreenshot();
             return true;
         case vk::F8:
             if (!repeat) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "host/display_options.h"
 #include "runtime/java_types.h"
@@ -13,6 +14,7 @@
 namespace tn {
 
 class Engine;
+class Graphics;
 struct DisplaySettings;
 
 class GameWindow {
@@ -28,6 +30,11 @@ public:
     // A short notice (UTF-8) laid over the presented picture for about two
     // seconds, never drawn into the game's framebuffer.
     virtual void showNotice(const std::string& text) {}
+    // The whole factor by which the framebuffer is shown enlarged (at least 1).
+    virtual int32_t presentedScale() const { return 1; }
+    // A normal window (not full screen, not maximised) takes the client width
+    // of the aspect mode at its height; others stay as they are.
+    virtual void followAspect(int32_t aspectMode) {}
 };
 
 // The run's display: its settings (saved to display.cfg on every change), the
@@ -41,6 +48,11 @@ public:
     void setWindow(GameWindow* window) { window_ = window; }
     GameWindow* window() const { return window_; }
     void setEngine(Engine* engine) { engine_ = engine; }
+    // The frame F12 writes out (the windowed run's framebuffer), and where.
+    void setFramebuffer(const Graphics* framebuffer) { framebuffer_ = framebuffer; }
+    void setScreenshotFolder(std::string folder) { screenshotFolder_ = std::move(folder); }
+    // F12: the frame on show as PNG files; the notice says where, or that it failed.
+    void takeScreenshot();
 
     // These act on the window, and do nothing without one.
     void toggleFullscreen();
@@ -54,7 +66,7 @@ public:
     void changeDisplayOption(int32_t option, int32_t direction) override;
     String displayOptionLabel(int32_t option) override;
 
-    // F5..F9 and F11 on key down. True when the key is a host control (an
+    // F5..F9, F11 and F12 on key down. True when the key is a host control (an
     // ignored auto-repeat included): such keys never reach the game.
     bool handleHostKey(int32_t keyCode, bool repeat, bool shiftDown);
 
@@ -65,6 +77,8 @@ private:
     DisplaySettings& settings_;
     GameWindow* window_ = nullptr;
     Engine* engine_ = nullptr;
+    const Graphics* framebuffer_ = nullptr;
+    std::string screenshotFolder_ = "screenshots";
 };
 
 }  // namespace tn

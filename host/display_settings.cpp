@@ -70,6 +70,14 @@ void overrideDisplayConfigPath(const std::string* path) {
     overridePath = path ? *path : std::string();
 }
 
+bool pathBesideDisplayConfig(const std::string& name, std::string& path) {
+    std::string cfg;
+    if (!displayConfigPath(cfg)) return false;
+    const size_t cut = cfg.find_last_of("/\\");
+    path = (cut == std::string::npos ? std::string() : cfg.substr(0, cut + 1)) + name;
+    return true;
+}
+
 bool displayConfigPath(std::string& path) {
     if (pathOverridden) {
         path = overridePath;

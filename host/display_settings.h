@@ -30,6 +30,8 @@ std::string formatDisplayConfig(const DisplaySettings& settings);
 bool displayConfigPath(std::string& path);
 // Tests: use this path instead (null: back to LOCALAPPDATA; empty: no file).
 void overrideDisplayConfigPath(const std::string* path);
+// Another file of the same folder (window.cfg, keys.cfg); false without one.
+bool pathBesideDisplayConfig(const std::string& name, std::string& path);
 
 // Read and write display.cfg at its usual path. Without a path, or with a
 // missing or unreadable file, nothing changes and nothing is said.

@@ -107,6 +107,16 @@ int32_t slotOfKey(int32_t keyCode) {
     return -1;
 }
 
+KeyBindings::KeyBindings() {
+    for (const KeyBinding& b : kKeyBindings) keys.emplace(b.keyCode, b.slot);
+    for (int32_t i = 0; i < pad::kEntryCount; ++i) padSlots[i] = kPadEntries[i].slot;
+}
+
+int32_t KeyBindings::slotOfKey(int32_t keyCode) const {
+    auto it = keys.find(keyCode);
+    return it == keys.end() ? -1 : it->second;
+}
+
 int32_t slotCode(int32_t slot, bool menuMapping) {
     if (slot < 0 || slot > 12) return 0;
     return menuMapping ? kMenuMapping[slot] : kPlayMapping[slot];
@@ -131,7 +141,7 @@ void InputRouter::released(int32_t code) {
 }
 
 void InputRouter::translateKey(int32_t keyCode, bool down, bool repeat) {
-    int32_t slot = slotOfKey(keyCode);
+    int32_t slot = bindings_.slotOfKey(keyCode);
     if (slot >= 0) {
         if (down) {
             slotPress(keyCode, slot, repeat);
@@ -193,9 +203,10 @@ void InputRouter::pollGamepad(const PadState& state) {
     padConnected_ = true;
     for (int32_t i = 0; i < pad::kEntryCount; ++i) {
         int32_t identity = pad::kIdentityBase + i;
-        bool isPressed = padPressed(kPadEntries[i], state, heldKeys_.count(identity) != 0);
+        const int32_t slot = bindings_.padSlots[i];
+        bool isPressed = slot >= 0 && padPressed(kPadEntries[i], state, heldKeys_.count(identity) != 0);
         if (isPressed && !padDown_[i]) {
-            slotPress(identity, kPadEntries[i].slot, false);
+            slotPress(identity, slot, false);
         } else if (!isPressed && padDown_[i]) {
             slotRelease(identity);
         }

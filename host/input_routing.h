@@ -17,7 +17,7 @@ inline constexpr int32_t LButton = 0x01, RButton = 0x02, Back = 0x08, Tab = 0x09
 inline constexpr int32_t Shift = 0x10, Control = 0x11, Menu = 0x12, Escape = 0x1B, Space = 0x20;
 inline constexpr int32_t Left = 0x25, Up = 0x26, Right = 0x27, Down = 0x28;
 inline constexpr int32_t Numpad0 = 0x60, Numpad9 = 0x69;
-inline constexpr int32_t F5 = 0x74, F6 = 0x75, F7 = 0x76, F8 = 0x77, F9 = 0x78, F11 = 0x7A;
+inline constexpr int32_t F5 = 0x74, F6 = 0x75, F7 = 0x76, F8 = 0x77, F9 = 0x78, F11 = 0x7A, F12 = 0x7B;
 inline constexpr int32_t LShift = 0xA0, RShift = 0xA1, LControl = 0xA2, RControl = 0xA3, LMenu = 0xA4, RMenu = 0xA5;
 inline constexpr int32_t Oem2 = 0xBF;
 }  // namespace vk
@@ -27,7 +27,7 @@ inline constexpr int32_t Oem2 = 0xBF;
 // Control keys read as the left one). Other codes pass unchanged.
 int32_t sidedKeyCode(int32_t keyCode, uint32_t scanCode);
 
-// The bound slot of a keyboard or mouse code, or -1.
+// The bound slot of a keyboard or mouse code in the standard table, or -1.
 int32_t slotOfKey(int32_t keyCode);
 // Game key code of a slot in the play or the menu mapping (0 = none).
 int32_t slotCode(int32_t slot, bool menuMapping);
@@ -49,6 +49,16 @@ inline constexpr int32_t kEntryCount = 18;
 inline constexpr int32_t kIdentityBase = 0x10000;
 }  // namespace pad
 
+// The slot of every bound keyboard or mouse code and of each pad entry (-1:
+// none). Made by default, it holds the standard table; the keys file may
+// change it (host/key_bindings.h).
+struct KeyBindings {
+    KeyBindings();
+    std::map<int32_t, int32_t> keys;                 // key code -> slot
+    std::array<int32_t, pad::kEntryCount> padSlots;  // pad entry -> slot
+    int32_t slotOfKey(int32_t keyCode) const;
+};
+
 // Where the router's game key codes go, and which mapping applies.
 class KeySink {
 public:
@@ -64,6 +74,9 @@ public:
     // Not owned; null drops the codes (the holds are still counted) and
     // means the menu mapping.
     void setSink(KeySink* sink) { sink_ = sink; }
+    // Takes effect for the next press (a held input releases what it pressed).
+    void setBindings(const KeyBindings& bindings) { bindings_ = bindings; }
+    const KeyBindings& bindings() const { return bindings_; }
 
     // One key or mouse-button event (mouse buttons come as codes 1 and 2).
     void translateKey(int32_t keyCode, bool down, bool repeat);
@@ -82,6 +95,7 @@ private:
     int32_t& holdCount(int32_t code);
 
     KeySink* sink_ = nullptr;
+    KeyBindings bindings_;
 
     std::map<int32_t, int32_t> heldKeys_;  // identity -> code its press produced
     std::array<int32_t, 512> codeHoldCount_{};

@@ -1,6 +1,6 @@
 // The windowed run: display.cfg, the game window, the main loop. Returns the
-// exit code (0 also when no window could be created; 2 on the headless
-// Linux build, which has no window at all).
+// exit code (1 with a message when no window could be created; 2 on the
+// headless Linux build, which has no window at all).
 #pragma once
 
 #include "host/launch_options.h"

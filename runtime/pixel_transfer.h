@@ -39,8 +39,11 @@ inline void transfer(uint32_t& d, uint32_t s) {
 // ones skipped, which is most of a sprite; the rest goes pixel by pixel.
 template <int Step>
 inline void transferRowScalar(uint32_t* d, const uint32_t* s, int64_t n) {
+    // The whole blocks' end computed up front: GCC then sees that the tail
+    // loop below runs fewer than 8 times.
+    const int64_t blocks = n - n % 8;
     int64_t k = 0;
-    for (; k + 8 <= n; k += 8) {
+    for (; k < blocks; k += 8) {
         uint32_t block[8];
         uint32_t all = 0xFFFFFFFFu;
         uint32_t any = 0u;

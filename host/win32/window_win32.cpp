@@ -1,5 +1,7 @@
 #include "host/win32/window_win32.h"
 
+#include <algorithm>
+
 #include "host/display_settings.h"
 #include "host/win32/input_win32.h"
 #include "host/win32/presenters_win32.h"
@@ -62,6 +64,7 @@ void destroyGameWindow(Win32GameWindow& window) {
     window.settings = nullptr;
     window.presenter.reset();  // its swap chain goes before the window it draws into
     if (window.hwnd && IsWindow(window.hwnd)) {
+        window.rememberPlacement();
         window.destroying = true;
         DestroyWindow(window.hwnd);
         window.destroying = false;
@@ -96,11 +99,35 @@ bool Win32GameWindow::setFullscreen(bool on) {
     return true;
 }
 
+void Win32GameWindow::followAspect(int32_t aspectMode) {
+    if (!fullscreen_) fitClientToAspect(hwnd, aspectMode);
+}
+
+void Win32GameWindow::rememberPlacement() {
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    // In full screen the window's own place is the one kept for leaving it.
+    if (fullscreen_) {
+        placement = savedPlacement_;
+    } else if (!GetWindowPlacement(hwnd, &placement)) {
+        return;
+    }
+    rememberWindowPlacement(hwnd, placement);
+}
+
 void Win32GameWindow::repaint() { InvalidateRect(hwnd, nullptr, TRUE); }
 
 void Win32GameWindow::setTitle(const std::u16string& title) {
     static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows text is UTF-16");
     SetWindowTextW(hwnd, reinterpret_cast<const wchar_t*>(title.c_str()));
+}
+
+int32_t Win32GameWindow::presentedScale() const {
+    RECT client{0, 0, 0, 0};
+    if (!framebuffer || !settings || framebuffer->width <= 0 || !GetClientRect(hwnd, &client)) return 1;
+    const PresentLayout layout = presentLayoutFor(client.right - client.left, client.bottom - client.top,
+                                                  framebuffer->width, framebuffer->height, settings->integerScaling);
+    return std::max(1, layout.target.width() / framebuffer->width);
 }
 
 Win32GameWindow* createGameWindow(DisplayControl& display, const DisplaySettings& settings, bool startFullscreen,
@@ -129,7 +156,10 @@ Win32GameWindow* createGameWindow(DisplayControl& display, const DisplaySettings
     if (!w.hwnd) return nullptr;
     w.presenter = makePresenterSwitch(w.hwnd, presentChoice);
     display.setWindow(&w);
-    ShowWindow(w.hwnd, SW_SHOWDEFAULT);
+    bool maximised = false;
+    const bool restored = restoreWindowPlacement(w.hwnd, maximised);
+    if (!restored) fitClientToAspect(w.hwnd, settings.aspectMode);
+    ShowWindow(w.hwnd, restored && maximised ? SW_SHOWMAXIMIZED : SW_SHOWDEFAULT);
     if (startFullscreen) display.toggleFullscreen();
     return &w;
 }

@@ -38,6 +38,11 @@ public:
     void present(const Graphics& framebuffer);
     std::unique_ptr<PresenterSwitch> presenter;  // made with the window
 
+    int32_t presentedScale() const override;
+    void followAspect(int32_t aspectMode) override;
+    // Saves the window's normal place to window.cfg (before it is destroyed).
+    void rememberPlacement();
+
 private:
     Overlay notice_;  // at the target's top left corner while it lasts
     uint64_t noticeUntil_ = 0;
@@ -52,6 +57,14 @@ private:
 Win32GameWindow* createGameWindow(DisplayControl& display, const DisplaySettings& settings, bool startFullscreen,
                                   const Graphics& framebuffer, Engine& engine,
                                   PresentChoice presentChoice = PresentChoice::automatic);
+
+// The window's place between runs and its shape for an aspect mode
+// (host/win32/window_placement_win32.cpp). restoreWindowPlacement puts the
+// remembered place back when it still lies on a connected monitor and says
+// whether it did; maximised is then how to show the window.
+bool restoreWindowPlacement(HWND hwnd, bool& maximised);
+void rememberWindowPlacement(HWND hwnd, const WINDOWPLACEMENT& placement);
+void fitClientToAspect(HWND hwnd, int32_t aspectMode);
 
 // Forgets the game, framebuffer and display it points to, then destroys the
 // window, so that no later message can reach them once they are gone.

@@ -34,6 +34,8 @@ inline constexpr char kGameFileLabel[] = "GAME FILE";
 inline constexpr char kDisplayLabel[] = "DISPLAY";
 inline constexpr char kNotSet[] = "Not set \xE2\x80\x94 choose your Tinhollow .jar to begin.";
 inline constexpr char kFooterPrefix[] = "Plover: Tinhollow ";
+// After the version: where a player finds the keys.
+inline constexpr char kFooterControls[] = "  \xC2\xB7  Keys and controls: README.txt beside Tinhollow.exe";
 inline constexpr char kReady[] = "Ready to play.";
 inline constexpr char kWelcome[] =
     "Plover: Tinhollow doesn't include the game itself. Point it at your own copy of TBX-Tinhollow.jar to get "

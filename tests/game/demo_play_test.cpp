@@ -146,7 +146,9 @@ TEST_F(DemoPlay, ScriptedMovesReachTheirRoomAndPlace) {
         start(s.level, 0);
         run(s.frames, s.presses);
         EXPECT_EQ(game->currentRoom, s.room) << s.name;
-        if (s.x >= 0) EXPECT_EQ(game->playerX >> 8, s.x) << s.name;
+        if (s.x >= 0) {
+            EXPECT_EQ(game->playerX >> 8, s.x) << s.name;
+        }
         EXPECT_EQ(game->playerRow, s.row) << s.name;
         EXPECT_EQ(standing(), s.standing) << s.name;
     }

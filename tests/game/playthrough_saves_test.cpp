@@ -68,7 +68,9 @@ TEST(PlaythroughSaves, EachSegmentLeavesTheProgressOfItsLevel) {
             EXPECT_EQ(game.totalScore, score);
         }
         EXPECT_GT(game.playTime, playTime);
-        if (!s.levelFinished) EXPECT_GE(game.bolts, bolts + 600);  // the rewards of challenges 0 and 1
+        if (!s.levelFinished) {
+            EXPECT_GE(game.bolts, bolts + 600);  // the rewards of challenges 0 and 1
+        }
         bolts = game.bolts;
         score = game.totalScore;
         playTime = game.playTime;

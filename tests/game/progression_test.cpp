@@ -333,7 +333,9 @@ TEST_F(ProgressionTest, TheBonusRunStartsFromLevelOnesOwnStateNotTheBossLevels) 
     EXPECT_EQ(game->enemyAlive.at(1), -1);
     for (int32_t i = 0; i < game->crateAlive.length; ++i) EXPECT_EQ(game->crateAlive.at(i), -1) << i;
     for (int32_t i = 0; i < game->roomFresh.length; ++i) {
-        if (i != game->currentRoom) EXPECT_EQ(game->roomFresh.at(i), 0) << i;
+        if (i != game->currentRoom) {
+            EXPECT_EQ(game->roomFresh.at(i), 0) << i;
+        }
     }
     EXPECT_EQ(game->levelKills, 0);
     EXPECT_EQ(game->levelTime, 0);

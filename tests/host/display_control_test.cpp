@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "host/display_settings.h"
 #include "host/input_routing.h"
+#include "host/screenshots.h"
 #include "runtime/file_io.h"
 #include "stand_in_game.h"
 
@@ -23,8 +28,10 @@ struct FakeWindow : GameWindow {
     bool fullscreenActive() const override { return fullscreen; }
     void repaint() override { ++repaints; }
     void setTitle(const std::u16string& t) override { title = t; }
-    void showNotice(const std::string& text) override { notices.push_back(text); }
     std::vector<std::string> notices;
+    int32_t scale = 1;
+    void showNotice(const std::string& text) override { notices.push_back(text); }
+    int32_t presentedScale() const override { return scale; }
 };
 
 struct HostDisplay : ::testing::Test {
@@ -149,6 +156,39 @@ TEST_F(HostDisplay, HostKeysShowTheNewSetting) {
     }
     display.setWindow(nullptr);  // the dump run: no window, nothing to show
     EXPECT_TRUE(display.handleHostKey(vk::F5, false, false));
+}
+
+}  // namespace
+}  // namespace tn
+
+namespace tn {
+namespace {
+
+// F12 is the host's: the frame goes to the screenshot folder at 1x and at the
+// window's scale, the notice names the file, an auto-repeat takes none, and
+// the settings file is left alone.
+TEST_F(HostDisplay, F12WritesTheFrameAndSaysWhere) {
+    Graphics fb;
+    fb.pixels.assign(static_cast<size_t>(fb.width) * fb.height, 0xFF102030u);
+    const std::string folder = fixture.dir.file("screenshots");
+    display.setFramebuffer(&fb);
+    display.setScreenshotFolder(folder);
+    window.scale = 2;
+    EXPECT_TRUE(display.handleHostKey(vk::F12, false, false));
+    EXPECT_TRUE(display.handleHostKey(vk::F12, true, false));
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(test::pathOf(folder))) files += e.is_regular_file();
+    EXPECT_EQ(files, 2);
+    ASSERT_EQ(window.notices.size(), 1u);
+    EXPECT_EQ(window.notices[0].rfind("Screenshot: " + folder + "/", 0), 0u) << window.notices[0];
+    EXPECT_EQ(file(), "(none)");
+
+    // A file where the folder would be.
+    ASSERT_TRUE(writeFileAtomically(fixture.dir.file("blocker"), "x", 1));
+    display.setScreenshotFolder(fixture.dir.file("blocker/screenshots"));
+    EXPECT_TRUE(display.handleHostKey(vk::F12, false, false));
+    ASSERT_EQ(window.notices.size(), 2u);
+    EXPECT_EQ(window.notices[1].rfind("Screenshot failed", 0), 0u) << window.notices[1];
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #                               gui_prefix and gui_rerun_on_screen
 #   fail TEXT                   report, kill the game, exit 1 (needs $wine)
 #   eventually [TRIES] COND     retry COND every 0.1 s, 150 tries by default
+#   wait_for_game_window        sets wid to the game's window, or fails after 30 s
 
 gui_prefix() {
   export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -53,4 +54,14 @@ eventually() {
     sleep 0.1
   done
   return 1
+}
+
+wait_for_game_window() {
+  wid=
+  for _ in $(seq 1 300); do
+    wid=$(xdotool search --name '^Plover: Tinhollow Port' 2>/dev/null | head -n 1 || true)
+    [ -n "$wid" ] && return 0
+    sleep 0.1
+  done
+  fail "no window appeared"
 }

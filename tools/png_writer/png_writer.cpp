@@ -1,6 +1,7 @@
 #include "tools/png_writer/png_writer.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -93,13 +94,17 @@ std::vector<uint8_t> pngSignature() { return {0x89, 'P', 'N', 'G', '\r', '\n', 0
 
 std::vector<uint8_t> pngChunk(const std::string& type, const std::vector<uint8_t>& data) {
     if (type.size() != 4) throw std::invalid_argument("png: a chunk type has 4 characters");
-    std::vector<uint8_t> out;
-    put32(out, static_cast<uint32_t>(data.size()));
-    out.insert(out.end(), type.begin(), type.end());
-    out.insert(out.end(), data.begin(), data.end());
+    // Sized once and written in place: length, type, data, check value.
+    std::vector<uint8_t> out(12 + data.size());
+    auto store32 = [&out](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) out[at + i] = static_cast<uint8_t>(v >> (24 - 8 * i));
+    };
+    store32(0, static_cast<uint32_t>(data.size()));
+    std::memcpy(out.data() + 4, type.data(), 4);
+    if (!data.empty()) std::memcpy(out.data() + 8, data.data(), data.size());
     uLong crc = crc32(0L, Z_NULL, 0);
-    crc = crc32(crc, out.data() + 4, static_cast<uInt>(out.size() - 4));
-    put32(out, static_cast<uint32_t>(crc));
+    crc = crc32(crc, out.data() + 4, static_cast<uInt>(4 + data.size()));
+    store32(8 + data.size(), static_cast<uint32_t>(crc));
     return out;
 }
 

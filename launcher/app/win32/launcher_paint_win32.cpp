@@ -102,8 +102,8 @@ void paintPanelTexts(const LauncherApp& app, HDC dc) {
     text(dc, widen(texts::kDisplayLabel), app.labelFont, colors::kLabel, p.displayLabel, line);
     if (!app.statusText.empty())
         text(dc, app.statusText, app.bodyFont, app.statusColor, p.status, DT_LEFT | DT_WORDBREAK | DT_EDITCONTROL);
-    text(dc, widen(std::string(texts::kFooterPrefix) + kLauncherVersion), app.labelFont, colors::kFooter, p.footer,
-         line);
+    text(dc, widen(std::string(texts::kFooterPrefix) + kLauncherVersion + texts::kFooterControls), app.labelFont,
+         colors::kFooter, p.footer, line);
     if (!app.updateLine.empty()) text(dc, app.updateLine, app.bodyFont, colors::kUpdateLine, p.updateLine, line);
 }
 

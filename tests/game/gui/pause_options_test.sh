@@ -24,13 +24,7 @@ cd "$work"
 # Straight into the opening level once the loading has finished.
 "$wine" "$game" --data "$data" --saves "$work/saves" --windowed --level 1:0 &
 
-wid=
-for _ in $(seq 1 300); do
-  wid=$(xdotool search --name '^Plover: Tinhollow Port' 2>/dev/null | head -n 1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || fail "no window appeared"
+wait_for_game_window
 title() { xdotool getwindowname "$wid"; }
 eventually 'case "$(title)" in *"| Auto |"*) true ;; *) false ;; esac' || fail "title before: $(title)"
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The windowed run under Wine on a virtual 1280x1024 screen: the window's
 # title and client size, presented frames, keys reaching the engine's key
-# latches, F9 and F11 with display.cfg, and a user's close with --stats.
+# latches, a keys file, F8 reshaping the window, F9 and F11 with display.cfg,
+# F12's screenshots, a user's close with --stats, and the window's size and
+# place on the next start.
 # Arguments: wine64, tinhollow_port.exe, make_test_packs.exe, a work folder,
 # and the Wine prefix this test keeps to itself (it owns its wineserver).
 set -euo pipefail
@@ -14,19 +16,18 @@ fi
 shift
 wine=$1 game=$2 work=$4
 cfg_glob=("$WINEPREFIX"/drive_c/users/*/AppData/Local/tbx-tn-port/display.cfg)
-rm -f "${cfg_glob[@]}"
+rm -f "${cfg_glob[@]}" "$WINEPREFIX"/drive_c/users/*/AppData/Local/tbx-tn-port/window.cfg
+# A keys file beside display.cfg: Z as a second Enter, and a line it ignores.
+cfg_folder=$(dirname "$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Local | head -n 1)/tbx-tn-port/x")
+mkdir -p "$cfg_folder"
+rm -f "$cfg_folder/keys-problems.log"
+printf 'enter = Enter, Z\r\nfire = J, Banana\r\n' >"$cfg_folder/keys.cfg"
 
 cd "$work"
 TN_KEY_LOG=keys.log "$wine" "$game" --data "$work/data" --saves "$work/saves" --windowed --stats &
 pid=$!
 
-wid=
-for _ in $(seq 1 300); do
-  wid=$(xdotool search --name '^Plover: Tinhollow Port' 2>/dev/null | head -n 1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || fail "no window appeared"
+wait_for_game_window
 sleep 1
 
 title=$(xdotool getwindowname "$wid")
@@ -54,12 +55,37 @@ eventually 'grep -q "pressed 00000020" keys.log 2>/dev/null' || fail "Right did 
 xdotool key --window "$wid" space
 eventually 'grep -q "pressed 00000100" keys.log 2>/dev/null' || fail "Space did not reach the engine: $(cat keys.log 2>/dev/null)"
 
+# The keys file: Z selects like Enter; J still fires because its bad line
+# was ignored as a whole, and said so in the log beside the file.
+xdotool key --window "$wid" z
+eventually '[ "$(grep -c "pressed 00000100" keys.log)" -ge 2 ]' || fail "Z did not select: $(cat keys.log)"
+grep -q 'line 2: unknown input "banana" (ignored)' "$cfg_folder/keys-problems.log" \
+  || fail "keys-problems.log: $(cat "$cfg_folder/keys-problems.log" 2>&1)"
+rm -f "$cfg_folder/keys.cfg" "$cfg_folder/keys-problems.log"
+
 # F9: the frame-rate cap, in the title and in display.cfg.
 xdotool key --window "$wid" F9
 eventually '[ "$(xdotool getwindowname "$wid")" = "Plover: Tinhollow Port  [25 Hz logic | 60 fps | Auto | Fit scaling]" ]' \
   || fail "title after F9: $(xdotool getwindowname "$wid")"
 # The title changes before display.cfg is written: wait for the file too.
 eventually '[ "$(display_cfg)" = "0 0 25 1 60" ]' || fail "display.cfg after F9: $(display_cfg)"
+
+# F12: the frame as PNG files beside the saves, at 1x and at the window's
+# scale of 3; the game does not see the key.
+lines_before=$(wc -l <keys.log)
+xdotool key --window "$wid" F12
+eventually '[ "$(ls "$work"/screenshots/*.png 2>/dev/null | wc -l)" -eq 2 ]' || fail "screenshots: $(ls "$work"/screenshots 2>&1)"
+sizes=$(for f in "$work"/screenshots/*.png; do identify -format '%wx%h\n' "$f"; done | sort | tr '\n' ' ')
+[ "$sizes" = "240x320 720x960 " ] || fail "screenshot sizes: $sizes"
+[ "$(wc -l <keys.log)" -eq "$lines_before" ] || fail "F12 reached the game: $(tail -n 2 keys.log)"
+
+# F8: Auto to 4:3, and the window takes 4:3's width at its height (1281,
+# within the screen's 1280 with the frame).
+xdotool key --window "$wid" F8
+eventually 'w=$(geometry); [ "${w#*x}" = "960" ] && [ "${w%x*}" -gt 1200 ] && [ "${w%x*}" -le 1280 ]' \
+  || fail "client size after F8: $(geometry)"
+shaped=$(geometry)
+shaped_at=$(xdotool getwindowgeometry "$wid" | sed -n 's/^ *Position: \([0-9]*,[0-9]*\).*/\1/p')
 
 # F11: borderless full screen over the whole screen, remembered with a leading 1.
 xdotool key --window "$wid" F11
@@ -77,4 +103,14 @@ wait "$pid" || rc=$?
 head -n 1 perf.log | grep -Eq '^[0-9]+ frames in [0-9]+ ms = [0-9]+\.[0-9]{2} fps \(logic 25 Hz, fps setting 60\); [0-9]+ ticks = [0-9]+\.[0-9]{2} Hz$' \
   || fail "perf.log line: $(cat perf.log)"
 sed -n 2p perf.log | grep -Eq '^presenter (d3d11|gdi \(d3d11 not used: .+\))$' || fail "perf.log presenter: $(cat perf.log)"
+
+# The next start in a window comes back with the window's size and place.
+"$wine" "$game" --data "$work/data" --saves "$work/saves" --windowed &
+pid=$!
+wait_for_game_window
+eventually '[ "$(geometry)" = "$shaped" ]' || fail "second start: client $(geometry), was $shaped"
+at=$(xdotool getwindowgeometry "$wid" | sed -n 's/^ *Position: \([0-9]*,[0-9]*\).*/\1/p')
+[ "$at" = "$shaped_at" ] || fail "second start at $at, was at $shaped_at"
+"$wine" taskkill /im tinhollow_port.exe >/dev/null 2>&1 || true
+wait "$pid" || true
 echo "windowed run: ok ($(tr '\n' ' ' <perf.log))"

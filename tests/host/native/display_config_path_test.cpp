@@ -30,7 +30,9 @@ TEST(DisplayConfigPath, FollowsLocalAppDataAndFallsBackWithTheSaves) {
             unsetenv("LOCALAPPDATA");
         std::string path;
         EXPECT_EQ(displayConfigPath(path), c.found) << (c.value ? c.value : "unset");
-        if (c.found) EXPECT_EQ(path, c.path);
+        if (c.found) {
+            EXPECT_EQ(path, c.path);
+        }
     }
     if (before)
         setenv("LOCALAPPDATA", saved.c_str(), 1);

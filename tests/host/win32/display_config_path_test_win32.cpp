@@ -26,7 +26,9 @@ TEST(DisplayConfigPath, FollowsLocalAppDataAndFallsBackWithTheSaves) {
         SetEnvironmentVariableW(L"LOCALAPPDATA", c.value);
         std::string path;
         EXPECT_EQ(displayConfigPath(path), c.found) << (c.value ? "set" : "unset");
-        if (c.found) EXPECT_EQ(path, c.path);
+        if (c.found) {
+            EXPECT_EQ(path, c.path);
+        }
     }
     SetEnvironmentVariableW(L"LOCALAPPDATA", had ? saved : nullptr);
 }

@@ -78,7 +78,8 @@ TEST_F(PortExe, DumpOfNoFramesWritesTheBlackFramebuffer) {
               0u);
     expectBlackBmp(dir.file("out.bmp"));
     EXPECT_TRUE(fs::is_directory(test::pathOf(dir.file("saves"))));
-    EXPECT_EQ(runPort(exe, {"--data", dir.file("data"), "--saves", dir.file("saves")}), 0u);  // no dump
+    // No dump and no display: the window cannot be made, which fails the run.
+    EXPECT_EQ(runPort(exe, {"--data", dir.file("data"), "--saves", dir.file("saves")}), 1u);
     EXPECT_EQ(runPort(exe, {"--data", dir.file("data"), "--dump", dir.file("gone/out.bmp"), "--frames", "0", "--saves",
                             dir.file("saves")}),
               1u);
