@@ -47,20 +47,17 @@ TN_AVX2 inline __m256i blend8(__m256i s, __m256i d) {
     return _mm256_or_si256(_mm256_packus_epi16(qLow, qHigh), _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
 }
 
-TN_AVX2 inline void transfer8(uint32_t* d, __m256i s) {
-    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    __m256i a = _mm256_and_si256(s, alpha);
-    __m256i opaque = _mm256_cmpeq_epi32(a, alpha);
-    int opaqueBits = _mm256_movemask_epi8(opaque);
-    auto* out = reinterpret_cast<__m256i*>(d);
+// Eight pixels whose opaque and clear lanes are known (all bits set in each).
+TN_AVX2 __attribute__((always_inline)) inline void transferClassified(__m256i* out, __m256i s, __m256i opaque,
+                                                                      __m256i clear) {
+    const int opaqueBits = _mm256_movemask_epi8(opaque);
     if (opaqueBits == -1) {
         _mm256_storeu_si256(out, s);
         return;
     }
-    __m256i clear = _mm256_cmpeq_epi32(a, _mm256_setzero_si256());
-    int clearBits = _mm256_movemask_epi8(clear);
+    const int clearBits = _mm256_movemask_epi8(clear);
     if (clearBits == -1) return;
-    __m256i dv = _mm256_loadu_si256(out);
+    const __m256i dv = _mm256_loadu_si256(out);
     if ((opaqueBits | clearBits) == -1) {
         _mm256_storeu_si256(out, _mm256_blendv_epi8(dv, s, opaque));
         return;
@@ -70,7 +67,16 @@ TN_AVX2 inline void transfer8(uint32_t* d, __m256i s) {
     _mm256_storeu_si256(out, blended);
 }
 
-// Sixteen pixels, classified together so that the branches are paid once.
+TN_AVX2 inline void transfer8(uint32_t* d, __m256i s) {
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i a = _mm256_and_si256(s, alpha);
+    transferClassified(reinterpret_cast<__m256i*>(d), s, _mm256_cmpeq_epi32(a, alpha),
+                       _mm256_cmpeq_epi32(a, _mm256_setzero_si256()));
+}
+
+// Sixteen pixels, classified together so that the branches are paid once
+// where both halves are alike; halves that differ go on their own, so that an
+// opaque or clear half next to a soft edge is not blended.
 TN_AVX2 inline void transfer16(uint32_t* d, __m256i s0, __m256i s1) {
     const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     const __m256i zero = _mm256_setzero_si256();
@@ -87,17 +93,22 @@ TN_AVX2 inline void transfer16(uint32_t* d, __m256i s0, __m256i s1) {
     __m256i clear0 = _mm256_cmpeq_epi32(a0, zero);
     __m256i clear1 = _mm256_cmpeq_epi32(a1, zero);
     if (_mm256_movemask_epi8(_mm256_and_si256(clear0, clear1)) == -1) return;
-    __m256i d0 = _mm256_loadu_si256(out);
-    __m256i d1 = _mm256_loadu_si256(out + 1);
     __m256i hard0 = _mm256_or_si256(opaque0, clear0);
     __m256i hard1 = _mm256_or_si256(opaque1, clear1);
     if (_mm256_movemask_epi8(_mm256_and_si256(hard0, hard1)) == -1) {
+        __m256i d0 = _mm256_loadu_si256(out);
+        __m256i d1 = _mm256_loadu_si256(out + 1);
         _mm256_storeu_si256(out, _mm256_blendv_epi8(d0, s0, opaque0));
         _mm256_storeu_si256(out + 1, _mm256_blendv_epi8(d1, s1, opaque1));
         return;
     }
-    _mm256_storeu_si256(out, _mm256_blendv_epi8(blend8(s0, d0), d0, clear0));
-    _mm256_storeu_si256(out + 1, _mm256_blendv_epi8(blend8(s1, d1), d1, clear1));
+    if (_mm256_movemask_epi8(_mm256_or_si256(hard0, hard1)) == 0) {  // all of them soft
+        _mm256_storeu_si256(out, blend8(s0, _mm256_loadu_si256(out)));
+        _mm256_storeu_si256(out + 1, blend8(s1, _mm256_loadu_si256(out + 1)));
+        return;
+    }
+    transferClassified(out, s0, opaque0, clear0);
+    transferClassified(out + 1, s1, opaque1, clear1);
 }
 
 template <int Step>
