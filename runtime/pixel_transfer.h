@@ -183,10 +183,44 @@ inline void transferRowSse2(uint32_t* d, const uint32_t* s, int64_t n) {
     for (; k < n; ++k) transfer(d[k], s[Step * k]);
 }
 
+// Rows of a length known when compiling, N < 8, as transferRowSse2 does
+// them: the steps it would choose by the length are fixed, so there is no
+// counting per row, only the pixels' own branches.
+template <int Step, int N>
+inline void transferShortRowsSse2(const Rows& r) {
+    static_assert(N > 0 && N < 8);
+    for (int64_t i = 0; i < r.count; ++i) {
+        uint32_t* d = r.d + i * r.dStride;
+        const uint32_t* s = r.s + i * r.sStride;
+        if constexpr (N >= 4) {
+            const __m128i group[1] = {load4<Step>(s)};
+            transferGroup<1>(d, group);
+        }
+        for (int k = N & ~3; k < N; ++k) transfer(d[k], s[Step * k]);
+    }
+}
+
 template <int Step>
 inline void transferRowsSse2(const Rows& in) {
     const Rows r = in;  // a copy: the pixel stores cannot be taken to change it
-    for (int64_t i = 0; i < r.count; ++i) transferRowSse2<Step>(r.d + i * r.dStride, r.s + i * r.sStride, r.n);
+    switch (r.n) {      // glyphs and the ends of sprites: short rows, each length its own loop
+        case 1:
+            return transferShortRowsSse2<Step, 1>(r);
+        case 2:
+            return transferShortRowsSse2<Step, 2>(r);
+        case 3:
+            return transferShortRowsSse2<Step, 3>(r);
+        case 4:
+            return transferShortRowsSse2<Step, 4>(r);
+        case 5:
+            return transferShortRowsSse2<Step, 5>(r);
+        case 6:
+            return transferShortRowsSse2<Step, 6>(r);
+        case 7:
+            return transferShortRowsSse2<Step, 7>(r);
+        default:
+            for (int64_t i = 0; i < r.count; ++i) transferRowSse2<Step>(r.d + i * r.dStride, r.s + i * r.sStride, r.n);
+    }
 }
 
 #endif
