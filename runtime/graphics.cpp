@@ -236,6 +236,12 @@ void Graphics::drawOpaqueRegion(const Image* image, int32_t sx, int32_t sy, int3
     if (image == nullptr) return;
     blit::Rows r;
     if (!regionRows(*image, sx, sy, w, h, 0, x, y, r)) return;
+#if defined(TN_BLIT_AVX2)
+    if (blit::kHaveAvx2 && r.n >= 8) {
+        blit::copyRowsAvx2(r);
+        return;
+    }
+#endif
     for (int64_t i = 0; i < r.count; ++i) {
         std::memcpy(r.d + i * r.dStride, r.s + i * r.sStride, static_cast<size_t>(r.n) * sizeof(uint32_t));
     }

@@ -233,6 +233,9 @@ template <int Step>
 void transferRowsAvx2(const Rows& r);
 extern template void transferRowsAvx2<1>(const Rows&);
 extern template void transferRowsAvx2<-1>(const Rows&);
+// Copies the rows (sStride positive, n at least 8, source and destination
+// apart), as memcpy row by row would.
+void copyRowsAvx2(const Rows& r);
 // Whether this processor runs transferRowsAvx2; asked once.
 extern const bool kHaveAvx2;
 #endif

@@ -145,6 +145,24 @@ void transferRowsAvx2(const Rows& r) {
 template void transferRowsAvx2<1>(const Rows&);
 template void transferRowsAvx2<-1>(const Rows&);
 
+// Eight pixels a register, the last register ending at the row's end (it
+// may write again pixels the one before wrote, with the same values): one
+// loop for all the rows of a tile instead of a library call for each.
+TN_AVX2 void copyRowsAvx2(const Rows& in) {
+    const Rows r = in;  // a copy: the pixel stores cannot be taken to change it
+    const int64_t last = r.n - 8;
+    for (int64_t i = 0; i < r.count; ++i) {
+        auto* d = r.d + i * r.dStride;
+        const auto* s = r.s + i * r.sStride;
+        for (int64_t k = 0; k < last; k += 8) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + k),
+                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + k)));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + last),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + last)));
+    }
+}
+
 // Initialised before main like other globals, so the feature table is filled
 // here first instead of trusting the order of the start-up code.
 const bool kHaveAvx2 = [] {
