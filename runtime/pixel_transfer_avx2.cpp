@@ -111,26 +111,51 @@ TN_AVX2 inline void transfer16(uint32_t* d, __m256i s0, __m256i s1) {
     transferClassified(out + 1, s1, opaque1, clear1);
 }
 
-template <int Step>
-TN_AVX2 inline void row(uint32_t* d, const uint32_t* s, int64_t n) {
-    int64_t k = 0;
-    for (; k + 16 <= n; k += 16) transfer16(d + k, load8<Step>(s + Step * k), load8<Step>(s + Step * (k + 8)));
-    if (k + 8 <= n) {
-        transfer8(d + k, load8<Step>(s + Step * k));
-        k += 8;
+// The rows, their last n % 8 pixels in steps fixed when compiling (Tail):
+// sprite rows are often a register or two and a few pixels, and counting
+// those few for every row cost as much as their pixels.
+template <int Step, int Tail>
+TN_AVX2 inline void rowsWithTail(const Rows& r) {
+    const int64_t body = r.n - Tail;  // a multiple of eight
+    for (int64_t i = 0; i < r.count; ++i) {
+        uint32_t* d = r.d + i * r.dStride;
+        const uint32_t* s = r.s + i * r.sStride;
+        int64_t k = 0;
+        for (; k + 16 <= body; k += 16) transfer16(d + k, load8<Step>(s + Step * k), load8<Step>(s + Step * (k + 8)));
+        if (k < body) {
+            transfer8(d + k, load8<Step>(s + Step * k));
+            k += 8;
+        }
+        if constexpr (Tail >= 4) {  // glyphs and sprite ends are often this narrow
+            const __m128i group[1] = {load4<Step>(s + Step * k)};
+            transferGroup<1>(d + k, group);
+            k += 4;
+        }
+        for (int j = 0; j < Tail % 4; ++j) transfer(d[k + j], s[Step * (k + j)]);
     }
-    if (k + 4 <= n) {  // glyphs and sprite ends are often this narrow
-        const __m128i group[1] = {load4<Step>(s + Step * k)};
-        transferGroup<1>(d + k, group);
-        k += 4;
-    }
-    for (; k < n; ++k) transfer(d[k], s[Step * k]);
 }
 
 template <int Step>
 TN_AVX2 void rows(const Rows& in) {
     const Rows r = in;  // a copy: the pixel stores cannot be taken to change it
-    for (int64_t i = 0; i < r.count; ++i) row<Step>(r.d + i * r.dStride, r.s + i * r.sStride, r.n);
+    switch (r.n & 7) {
+        case 0:
+            return rowsWithTail<Step, 0>(r);
+        case 1:
+            return rowsWithTail<Step, 1>(r);
+        case 2:
+            return rowsWithTail<Step, 2>(r);
+        case 3:
+            return rowsWithTail<Step, 3>(r);
+        case 4:
+            return rowsWithTail<Step, 4>(r);
+        case 5:
+            return rowsWithTail<Step, 5>(r);
+        case 6:
+            return rowsWithTail<Step, 6>(r);
+        default:
+            return rowsWithTail<Step, 7>(r);
+    }
 }
 
 }  // namespace
