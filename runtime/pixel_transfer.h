@@ -69,6 +69,30 @@ struct Rows {
     int64_t count;
 };
 
+// Op<K>::run(r) for the K that equals k (0 <= k < 8): loops over rows whose
+// few last pixels are counted when compiling, chosen once for all the rows.
+template <template <int> class Op>
+__attribute__((always_inline)) inline void withCount(int64_t k, const Rows& r) {
+    switch (k) {
+        case 0:
+            return Op<0>::run(r);
+        case 1:
+            return Op<1>::run(r);
+        case 2:
+            return Op<2>::run(r);
+        case 3:
+            return Op<3>::run(r);
+        case 4:
+            return Op<4>::run(r);
+        case 5:
+            return Op<5>::run(r);
+        case 6:
+            return Op<6>::run(r);
+        default:
+            return Op<7>::run(r);
+    }
+}
+
 template <int Step>
 inline void transferRowsScalar(const Rows& in) {
     const Rows r = in;  // a copy: the pixel stores cannot be taken to change it
@@ -188,7 +212,7 @@ inline void transferRowSse2(uint32_t* d, const uint32_t* s, int64_t n) {
 // counting per row, only the pixels' own branches.
 template <int Step, int N>
 inline void transferShortRowsSse2(const Rows& r) {
-    static_assert(N > 0 && N < 8);
+    static_assert(N >= 0 && N < 8);
     for (int64_t i = 0; i < r.count; ++i) {
         uint32_t* d = r.d + i * r.dStride;
         const uint32_t* s = r.s + i * r.sStride;
@@ -201,26 +225,21 @@ inline void transferShortRowsSse2(const Rows& r) {
 }
 
 template <int Step>
+struct ShortRowsSse2 {
+    template <int N>
+    struct Op {
+        static void run(const Rows& r) { transferShortRowsSse2<Step, N>(r); }
+    };
+};
+
+template <int Step>
 inline void transferRowsSse2(const Rows& in) {
     const Rows r = in;  // a copy: the pixel stores cannot be taken to change it
-    switch (r.n) {      // glyphs and the ends of sprites: short rows, each length its own loop
-        case 1:
-            return transferShortRowsSse2<Step, 1>(r);
-        case 2:
-            return transferShortRowsSse2<Step, 2>(r);
-        case 3:
-            return transferShortRowsSse2<Step, 3>(r);
-        case 4:
-            return transferShortRowsSse2<Step, 4>(r);
-        case 5:
-            return transferShortRowsSse2<Step, 5>(r);
-        case 6:
-            return transferShortRowsSse2<Step, 6>(r);
-        case 7:
-            return transferShortRowsSse2<Step, 7>(r);
-        default:
-            for (int64_t i = 0; i < r.count; ++i) transferRowSse2<Step>(r.d + i * r.dStride, r.s + i * r.sStride, r.n);
+    if (r.n < 8) {      // glyphs and the ends of sprites: short rows, each length its own loop
+        withCount<ShortRowsSse2<Step>::template Op>(r.n, r);
+        return;
     }
+    for (int64_t i = 0; i < r.count; ++i) transferRowSse2<Step>(r.d + i * r.dStride, r.s + i * r.sStride, r.n);
 }
 
 #endif

@@ -136,26 +136,17 @@ TN_AVX2 inline void rowsWithTail(const Rows& r) {
 }
 
 template <int Step>
+struct RowsWithTail {
+    template <int Tail>
+    struct Op {
+        TN_AVX2 static void run(const Rows& r) { rowsWithTail<Step, Tail>(r); }
+    };
+};
+
+template <int Step>
 TN_AVX2 void rows(const Rows& in) {
     const Rows r = in;  // a copy: the pixel stores cannot be taken to change it
-    switch (r.n & 7) {
-        case 0:
-            return rowsWithTail<Step, 0>(r);
-        case 1:
-            return rowsWithTail<Step, 1>(r);
-        case 2:
-            return rowsWithTail<Step, 2>(r);
-        case 3:
-            return rowsWithTail<Step, 3>(r);
-        case 4:
-            return rowsWithTail<Step, 4>(r);
-        case 5:
-            return rowsWithTail<Step, 5>(r);
-        case 6:
-            return rowsWithTail<Step, 6>(r);
-        default:
-            return rowsWithTail<Step, 7>(r);
-    }
+    withCount<RowsWithTail<Step>::template Op>(r.n & 7, r);
 }
 
 }  // namespace
