@@ -236,6 +236,12 @@ void Graphics::drawOpaqueRegion(const Image* image, int32_t sx, int32_t sy, int3
     if (image == nullptr) return;
     blit::Rows r;
     if (!regionRows(*image, sx, sy, w, h, 0, x, y, r)) return;
+#if defined(TN_BLIT_AVX2)
+    if (blit::kHaveAvx2 && r.n >= 8) {
+        blit::copyRowsAvx2(r);
+        return;
+    }
+#endif
     for (int64_t i = 0; i < r.count; ++i) {
         std::memcpy(r.d + i * r.dStride, r.s + i * r.sStride, static_cast<size_t>(r.n) * sizeof(uint32_t));
     }
@@ -244,8 +250,10 @@ void Graphics::drawOpaqueRegion(const Image* image, int32_t sx, int32_t sy, int3
 // Every destination pixel is tested against the clip and every source pixel
 // against the image, but as ranges: the columns that pass both tests are the
 // same for every row, so they are worked out once. False when nothing is left.
-bool Graphics::regionRows(const Image& image, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t transform,
-                          int32_t x, int32_t y, blit::Rows& rows) {
+// Inline: each tile and glyph pays for it, and with the transform known at
+// the call the branches for the other transforms fall away.
+inline bool Graphics::regionRows(const Image& image, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t transform,
+                                 int32_t x, int32_t y, blit::Rows& rows) {
     if (w <= 0 || h <= 0) return false;
     int64_t iw = image.width;
     int64_t ih = image.height;

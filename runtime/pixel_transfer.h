@@ -72,6 +72,30 @@ struct Rows {
     int64_t count;
 };
 
+// Op<K>::run(r) for the K that equals k (0 <= k < 8): loops over rows whose
+// few last pixels are counted when compiling, chosen once for all the rows.
+template <template <int> class Op>
+__attribute__((always_inline)) inline void withCount(int64_t k, const Rows& r) {
+    switch (k) {
+        case 0:
+            return Op<0>::run(r);
+        case 1:
+            return Op<1>::run(r);
+        case 2:
+            return Op<2>::run(r);
+        case 3:
+            return Op<3>::run(r);
+        case 4:
+            return Op<4>::run(r);
+        case 5:
+            return Op<5>::run(r);
+        case 6:
+            return Op<6>::run(r);
+        default:
+            return Op<7>::run(r);
+    }
+}
+
 template <int Step>
 inline void transferRowsScalar(const Rows& in) {
     const Rows r = in;  // a copy: the pixel stores cannot be taken to change it
@@ -186,9 +210,38 @@ inline void transferRowSse2(uint32_t* d, const uint32_t* s, int64_t n) {
     for (; k < n; ++k) transfer(d[k], s[Step * k]);
 }
 
+// Rows of a length known when compiling, N < 8, as transferRowSse2 does
+// them: the steps it would choose by the length are fixed, so there is no
+// counting per row, only the pixels' own branches.
+template <int Step, int N>
+inline void transferShortRowsSse2(const Rows& r) {
+    static_assert(N >= 0 && N < 8);
+    for (int64_t i = 0; i < r.count; ++i) {
+        uint32_t* d = r.d + i * r.dStride;
+        const uint32_t* s = r.s + i * r.sStride;
+        if constexpr (N >= 4) {
+            const __m128i group[1] = {load4<Step>(s)};
+            transferGroup<1>(d, group);
+        }
+        for (int k = N & ~3; k < N; ++k) transfer(d[k], s[Step * k]);
+    }
+}
+
+template <int Step>
+struct ShortRowsSse2 {
+    template <int N>
+    struct Op {
+        static void run(const Rows& r) { transferShortRowsSse2<Step, N>(r); }
+    };
+};
+
 template <int Step>
 inline void transferRowsSse2(const Rows& in) {
     const Rows r = in;  // a copy: the pixel stores cannot be taken to change it
+    if (r.n < 8) {      // glyphs and the ends of sprites: short rows, each length its own loop
+        withCount<ShortRowsSse2<Step>::template Op>(r.n, r);
+        return;
+    }
     for (int64_t i = 0; i < r.count; ++i) transferRowSse2<Step>(r.d + i * r.dStride, r.s + i * r.sStride, r.n);
 }
 
@@ -202,6 +255,9 @@ template <int Step>
 void transferRowsAvx2(const Rows& r);
 extern template void transferRowsAvx2<1>(const Rows&);
 extern template void transferRowsAvx2<-1>(const Rows&);
+// Copies the rows (sStride positive, n at least 8, source and destination
+// apart), as memcpy row by row would.
+void copyRowsAvx2(const Rows& r);
 // Whether this processor runs transferRowsAvx2; asked once.
 extern const bool kHaveAvx2;
 #endif

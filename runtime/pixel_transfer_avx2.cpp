@@ -47,20 +47,17 @@ TN_AVX2 inline __m256i blend8(__m256i s, __m256i d) {
     return _mm256_or_si256(_mm256_packus_epi16(qLow, qHigh), _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
 }
 
-TN_AVX2 inline void transfer8(uint32_t* d, __m256i s) {
-    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    __m256i a = _mm256_and_si256(s, alpha);
-    __m256i opaque = _mm256_cmpeq_epi32(a, alpha);
-    int opaqueBits = _mm256_movemask_epi8(opaque);
-    auto* out = reinterpret_cast<__m256i*>(d);
+// Eight pixels whose opaque and clear lanes are known (all bits set in each).
+TN_AVX2 __attribute__((always_inline)) inline void transferClassified(__m256i* out, __m256i s, __m256i opaque,
+                                                                      __m256i clear) {
+    const int opaqueBits = _mm256_movemask_epi8(opaque);
     if (opaqueBits == -1) {
         _mm256_storeu_si256(out, s);
         return;
     }
-    __m256i clear = _mm256_cmpeq_epi32(a, _mm256_setzero_si256());
-    int clearBits = _mm256_movemask_epi8(clear);
+    const int clearBits = _mm256_movemask_epi8(clear);
     if (clearBits == -1) return;
-    __m256i dv = _mm256_loadu_si256(out);
+    const __m256i dv = _mm256_loadu_si256(out);
     if ((opaqueBits | clearBits) == -1) {
         _mm256_storeu_si256(out, _mm256_blendv_epi8(dv, s, opaque));
         return;
@@ -70,7 +67,16 @@ TN_AVX2 inline void transfer8(uint32_t* d, __m256i s) {
     _mm256_storeu_si256(out, blended);
 }
 
-// Sixteen pixels, classified together so that the branches are paid once.
+TN_AVX2 inline void transfer8(uint32_t* d, __m256i s) {
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i a = _mm256_and_si256(s, alpha);
+    transferClassified(reinterpret_cast<__m256i*>(d), s, _mm256_cmpeq_epi32(a, alpha),
+                       _mm256_cmpeq_epi32(a, _mm256_setzero_si256()));
+}
+
+// Sixteen pixels, classified together so that the branches are paid once
+// where both halves are alike; halves that differ go on their own, so that an
+// opaque or clear half next to a soft edge is not blended.
 TN_AVX2 inline void transfer16(uint32_t* d, __m256i s0, __m256i s1) {
     const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     const __m256i zero = _mm256_setzero_si256();
@@ -87,39 +93,60 @@ TN_AVX2 inline void transfer16(uint32_t* d, __m256i s0, __m256i s1) {
     __m256i clear0 = _mm256_cmpeq_epi32(a0, zero);
     __m256i clear1 = _mm256_cmpeq_epi32(a1, zero);
     if (_mm256_movemask_epi8(_mm256_and_si256(clear0, clear1)) == -1) return;
-    __m256i d0 = _mm256_loadu_si256(out);
-    __m256i d1 = _mm256_loadu_si256(out + 1);
     __m256i hard0 = _mm256_or_si256(opaque0, clear0);
     __m256i hard1 = _mm256_or_si256(opaque1, clear1);
     if (_mm256_movemask_epi8(_mm256_and_si256(hard0, hard1)) == -1) {
+        __m256i d0 = _mm256_loadu_si256(out);
+        __m256i d1 = _mm256_loadu_si256(out + 1);
         _mm256_storeu_si256(out, _mm256_blendv_epi8(d0, s0, opaque0));
         _mm256_storeu_si256(out + 1, _mm256_blendv_epi8(d1, s1, opaque1));
         return;
     }
-    _mm256_storeu_si256(out, _mm256_blendv_epi8(blend8(s0, d0), d0, clear0));
-    _mm256_storeu_si256(out + 1, _mm256_blendv_epi8(blend8(s1, d1), d1, clear1));
+    if (_mm256_movemask_epi8(_mm256_or_si256(hard0, hard1)) == 0) {  // all of them soft
+        _mm256_storeu_si256(out, blend8(s0, _mm256_loadu_si256(out)));
+        _mm256_storeu_si256(out + 1, blend8(s1, _mm256_loadu_si256(out + 1)));
+        return;
+    }
+    transferClassified(out, s0, opaque0, clear0);
+    transferClassified(out + 1, s1, opaque1, clear1);
+}
+
+// The rows, their last n % 8 pixels in steps fixed when compiling (Tail):
+// sprite rows are often a register or two and a few pixels, and counting
+// those few for every row cost as much as their pixels.
+template <int Step, int Tail>
+TN_AVX2 inline void rowsWithTail(const Rows& r) {
+    const int64_t body = r.n - Tail;  // a multiple of eight
+    for (int64_t i = 0; i < r.count; ++i) {
+        uint32_t* d = r.d + i * r.dStride;
+        const uint32_t* s = r.s + i * r.sStride;
+        int64_t k = 0;
+        for (; k + 16 <= body; k += 16) transfer16(d + k, load8<Step>(s + Step * k), load8<Step>(s + Step * (k + 8)));
+        if (k < body) {
+            transfer8(d + k, load8<Step>(s + Step * k));
+            k += 8;
+        }
+        if constexpr (Tail >= 4) {  // glyphs and sprite ends are often this narrow
+            const __m128i group[1] = {load4<Step>(s + Step * k)};
+            transferGroup<1>(d + k, group);
+            k += 4;
+        }
+        for (int j = 0; j < Tail % 4; ++j) transfer(d[k + j], s[Step * (k + j)]);
+    }
 }
 
 template <int Step>
-TN_AVX2 inline void row(uint32_t* d, const uint32_t* s, int64_t n) {
-    int64_t k = 0;
-    for (; k + 16 <= n; k += 16) transfer16(d + k, load8<Step>(s + Step * k), load8<Step>(s + Step * (k + 8)));
-    if (k + 8 <= n) {
-        transfer8(d + k, load8<Step>(s + Step * k));
-        k += 8;
-    }
-    if (k + 4 <= n) {  // glyphs and sprite ends are often this narrow
-        const __m128i group[1] = {load4<Step>(s + Step * k)};
-        transferGroup<1>(d + k, group);
-        k += 4;
-    }
-    for (; k < n; ++k) transfer(d[k], s[Step * k]);
-}
+struct RowsWithTail {
+    template <int Tail>
+    struct Op {
+        TN_AVX2 static void run(const Rows& r) { rowsWithTail<Step, Tail>(r); }
+    };
+};
 
 template <int Step>
 TN_AVX2 void rows(const Rows& in) {
     const Rows r = in;  // a copy: the pixel stores cannot be taken to change it
-    for (int64_t i = 0; i < r.count; ++i) row<Step>(r.d + i * r.dStride, r.s + i * r.sStride, r.n);
+    withCount<RowsWithTail<Step>::template Op>(r.n & 7, r);
 }
 
 }  // namespace
@@ -133,6 +160,24 @@ void transferRowsAvx2(const Rows& r) {
 
 template void transferRowsAvx2<1>(const Rows&);
 template void transferRowsAvx2<-1>(const Rows&);
+
+// Eight pixels a register, the last register ending at the row's end (it
+// may write again pixels the one before wrote, with the same values): one
+// loop for all the rows of a tile instead of a library call for each.
+TN_AVX2 void copyRowsAvx2(const Rows& in) {
+    const Rows r = in;  // a copy: the pixel stores cannot be taken to change it
+    const int64_t last = r.n - 8;
+    for (int64_t i = 0; i < r.count; ++i) {
+        auto* d = r.d + i * r.dStride;
+        const auto* s = r.s + i * r.sStride;
+        for (int64_t k = 0; k < last; k += 8) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + k),
+                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + k)));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + last),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + last)));
+    }
+}
 
 // Initialised before main like other globals, so the feature table is filled
 // here first instead of trusting the order of the start-up code.

@@ -443,6 +443,29 @@ TEST(Graphics, FastPathsMatchReference) {
     }
 }
 
+// Opaque regions of every width (the vector copy's whole registers and the
+// last one, which ends at the row's end), clipped on any side.
+TEST(Graphics, OpaqueRegionsMatchReference) {
+    std::mt19937 rng(8);
+    auto rnd = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    Image img(45, 9);
+    for (uint32_t& p : img.pixels) p = 0xFF000000u | (rng() & 0xFFFFFFu);
+    Graphics a, b;
+    a.resize(61);
+    b.resize(61);
+    for (int iter = 0; iter < 600; ++iter) {
+        for (size_t i = 0; i < a.pixels.size(); ++i) a.pixels[i] = 0xFF000000u | static_cast<uint32_t>(i * 40503u);
+        b.pixels = a.pixels;
+        const int cx = rnd(-5, 30), cw = iter % 3 == 0 ? rnd(0, 70) : 100;
+        a.setClip(cx, 0, cw, 320);
+        b.setClip(cx, 0, cw, 320);
+        const int w = iter % 46, sx = rnd(0, 45 - w), h = rnd(1, 9), x = rnd(-10, 40), y = rnd(-5, 315);
+        a.drawOpaqueRegion(&img, sx, 0, w, h, x, y);
+        refDrawRegion(b, img, sx, 0, w, h, 0, x, y, TOP | LEFT);
+        ASSERT_EQ(a.pixels, b.pixels) << "case " << iter << " width " << w << " at " << x;
+    }
+}
+
 // ---- Snapshot
 
 TEST(Graphics, BmpSnapshot) {

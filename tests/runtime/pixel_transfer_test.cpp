@@ -103,5 +103,50 @@ TEST(PixelTransfer, RandomRectanglesMatchTheScalarRows) {
     }
 }
 
+// Sixteen-pixel groups whose two halves differ: each half of one kind, every
+// pair of kinds, at each offset in a row long enough for all the vector steps.
+TEST(PixelTransfer, GroupsOfUnlikeHalvesMatchTheScalarRows) {
+    const std::vector<Path> paths = vectorPaths();
+    ASSERT_FALSE(paths.empty());
+    // The alphas of the eight pixels of a half.
+    const std::vector<std::vector<uint32_t>> kinds = {
+        {0, 0, 0, 0, 0, 0, 0, 0},                  // clear
+        {255, 255, 255, 255, 255, 255, 255, 255},  // opaque
+        {0, 255, 255, 0, 0, 255, 0, 255},          // hard edges
+        {128, 1, 254, 77, 200, 3, 128, 90},        // soft
+        {0, 128, 0, 40, 0, 0, 250, 0},             // soft and clear
+        {255, 128, 0, 255, 9, 255, 0, 130},        // everything
+    };
+    std::mt19937 rng(77);
+    for (size_t left = 0; left < kinds.size(); ++left) {
+        for (size_t right = 0; right < kinds.size(); ++right) {
+            for (int64_t offset = 0; offset < 9; ++offset) {
+                const int64_t n = 16 + offset + 3;
+                std::vector<uint32_t> src(static_cast<size_t>(n)), dst(src.size());
+                for (int64_t k = 0; k < n; ++k) {
+                    const int64_t g = k - offset;
+                    const uint32_t a = g < 0 || g >= 16 ? rng() & 0xFFu : kinds[g < 8 ? left : right][g % 8];
+                    src[static_cast<size_t>(k)] = a << 24 | (rng() & 0xFFFFFFu);
+                    dst[static_cast<size_t>(k)] = rng();
+                }
+                for (const bool mirror : {false, true}) {
+                    const Rows rows{nullptr, n, src.data() + (mirror ? n - 1 : 0), n, n, 1};
+                    std::vector<uint32_t> want = dst;
+                    Rows r = rows;
+                    r.d = want.data();
+                    mirror ? transferRowsScalar<-1>(r) : transferRowsScalar<1>(r);
+                    for (const Path& p : paths) {
+                        std::vector<uint32_t> got = dst;
+                        r.d = got.data();
+                        (mirror ? p.mirrored : p.forward)(r);
+                        ASSERT_EQ(got, want) << p.name << " halves " << left << "/" << right << " offset " << offset
+                                             << (mirror ? " mirrored" : "");
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tn::blit
