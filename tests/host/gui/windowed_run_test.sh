@@ -2,8 +2,8 @@
 # The windowed run under Wine on a virtual 1280x1024 screen: the window's
 # title and client size, presented frames, keys reaching the engine's key
 # latches, a keys file, F8 reshaping the window, F9 and F11 with display.cfg,
-# F12's screenshots, a user's close with --stats, and the window's size and
-# place on the next start.
+# F12's screenshots, a user's close with --stats, the window's size and
+# place on the next start, and F12's picture against the dump run's frame.
 # Arguments: wine64, tinhollow_port.exe, make_test_packs.exe, a work folder,
 # and the Wine prefix this test keeps to itself (it owns its wineserver).
 set -euo pipefail
@@ -111,6 +111,56 @@ wait_for_game_window
 eventually '[ "$(geometry)" = "$shaped" ]' || fail "second start: client $(geometry), was $shaped"
 at=$(xdotool getwindowgeometry "$wid" | sed -n 's/^ *Position: \([0-9]*,[0-9]*\).*/\1/p')
 [ "$at" = "$shaped_at" ] || fail "second start at $at, was at $shaped_at"
+"$wine" taskkill /im tinhollow_port.exe >/dev/null 2>&1 || true
+wait "$pid" || true
+
+# F12's 1x picture is the game's own frame: on a screen that stays the same
+# from frame to frame (information page 1, reached from the title with up,
+# up, select) it equals the dump run's frame of that screen, and the scaled
+# picture is that frame enlarged 3 times. The title itself will not do: its
+# walkers move. A fresh start, so that the picture is 240 x 320 again.
+rm -f "$WINEPREFIX"/drive_c/users/*/AppData/Local/tbx-tn-port/{display,window}.cfg
+rgb_of() { /usr/bin/convert "$@" -alpha off rgb:- | md5sum; }
+dump_frame() {
+  rm -rf "$work/dump/saves" && mkdir -p "$work/dump/saves"
+  WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winepulse.drv,winealsa.drv,wineoss.drv=d" "$wine" "$game" \
+    --data "$work/data" --saves "$work/dump/saves" --dump "$work/dump/$1.bmp" "${@:2}" >/dev/null 2>&1 \
+    || fail "dump run $1"
+}
+dump_frame title --frames 300
+dump_frame info --frames 300 --press -1@200:2 --press -1@205:2 --press -5@210:2
+mkdir -p "$work/third/saves"
+"$wine" "$game" --data "$work/data" --saves "$work/third/saves" --windowed &
+pid=$!
+wait_for_game_window
+# Newest first; the scaled pictures are named STAMP-xN or STAMP-xN-K.
+newest_shot() { ls -t "$work"/third/screenshots/*.png 2>/dev/null | grep -Ev -- "-x[0-9]+(-[0-9]+)?\.png$" | head -n 1; }
+newest_scaled() { ls -t "$work"/third/screenshots/*.png 2>/dev/null | grep -E -- "-x[0-9]+(-[0-9]+)?\.png$" | head -n 1; }
+# The title is up once the logo and the menu above the walkers are the dump's.
+title_top=$(rgb_of "$work/dump/title.bmp" -crop 240x150+0+0 +repage)
+shot_is_title() {
+  xdotool key --window "$wid" F12
+  sleep 0.3
+  local f
+  f=$(newest_shot)
+  [ -n "$f" ] && [ "$(rgb_of "$f" -crop 240x150+0+0 +repage)" = "$title_top" ]
+}
+eventually 60 shot_is_title || fail "the title menu did not come up: $(newest_shot)"
+xdotool key --window "$wid" Up
+sleep 0.3
+xdotool key --window "$wid" Up
+sleep 0.3
+xdotool key --window "$wid" Return
+sleep 1
+before=$(ls "$work"/third/screenshots | wc -l)
+xdotool key --window "$wid" F12
+eventually '[ "$(ls "$work"/third/screenshots | wc -l)" -eq $((before + 2)) ]' || fail "no screenshot of the page"
+sleep 0.3
+shot=$(newest_shot)
+[ "$(rgb_of "$shot")" = "$(rgb_of "$work/dump/info.bmp")" ] || fail "F12's picture $shot is not the dump frame"
+scaled=$(newest_scaled)
+[ "$(identify -format '%wx%h' "$scaled")" = "720x960" ] || fail "scaled picture $scaled"
+[ "$(rgb_of "$scaled" -sample 240x320)" = "$(rgb_of "$shot")" ] || fail "the 3x picture is not the frame"
 "$wine" taskkill /im tinhollow_port.exe >/dev/null 2>&1 || true
 wait "$pid" || true
 echo "windowed run: ok ($(tr '\n' ' ' <perf.log))"
