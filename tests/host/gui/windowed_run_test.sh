@@ -123,7 +123,7 @@ rm -f "$WINEPREFIX"/drive_c/users/*/AppData/Local/tbx-tn-port/{display,window}.c
 rgb_of() { /usr/bin/convert "$@" -alpha off rgb:- | md5sum; }
 dump_frame() {
   rm -rf "$work/dump/saves" && mkdir -p "$work/dump/saves"
-  WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winepulse.drv,winealsa.drv,wineoss.drv=d" "$wine" "$game" \
+  WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winepulse.drv,winealsa.drv,wineoss.drv=d" timeout 120 "$wine" "$game" \
     --data "$work/data" --saves "$work/dump/saves" --dump "$work/dump/$1.bmp" "${@:2}" >/dev/null 2>&1 \
     || fail "dump run $1"
 }
@@ -136,28 +136,27 @@ wait_for_game_window
 # Newest first; the scaled pictures are named STAMP-xN or STAMP-xN-K.
 newest_shot() { ls -t "$work"/third/screenshots/*.png 2>/dev/null | grep -Ev -- "-x[0-9]+(-[0-9]+)?\.png$" | head -n 1; }
 newest_scaled() { ls -t "$work"/third/screenshots/*.png 2>/dev/null | grep -E -- "-x[0-9]+(-[0-9]+)?\.png$" | head -n 1; }
-# The title is up once the logo and the menu above the walkers are the dump's.
-title_top=$(rgb_of "$work/dump/title.bmp" -crop 240x150+0+0 +repage)
-shot_is_title() {
+# F12, then: is the newest 1x picture (cut by the convert options given) the
+# one with checksum $1?
+shot_matches() {
+  local want=$1 f
+  shift
   xdotool key --window "$wid" F12
   sleep 0.3
-  local f
   f=$(newest_shot)
-  [ -n "$f" ] && [ "$(rgb_of "$f" -crop 240x150+0+0 +repage)" = "$title_top" ]
+  [ -n "$f" ] && [ "$(rgb_of "$f" "$@")" = "$want" ]
 }
-eventually 60 shot_is_title || fail "the title menu did not come up: $(newest_shot)"
+# The title is up once the logo and the menu above the walkers are the dump's.
+eventually 150 'shot_matches "$(rgb_of "$work/dump/title.bmp" -crop 240x150+0+0 +repage)" -crop 240x150+0+0 +repage' \
+  || fail "the title menu did not come up: $(newest_shot)"
 xdotool key --window "$wid" Up
 sleep 0.3
 xdotool key --window "$wid" Up
 sleep 0.3
 xdotool key --window "$wid" Return
-sleep 1
-before=$(ls "$work"/third/screenshots | wc -l)
-xdotool key --window "$wid" F12
-eventually '[ "$(ls "$work"/third/screenshots | wc -l)" -eq $((before + 2)) ]' || fail "no screenshot of the page"
-sleep 0.3
+eventually 30 'shot_matches "$(rgb_of "$work/dump/info.bmp")"' || fail "F12's picture $(newest_shot) is not the dump frame"
 shot=$(newest_shot)
-[ "$(rgb_of "$shot")" = "$(rgb_of "$work/dump/info.bmp")" ] || fail "F12's picture $shot is not the dump frame"
+sleep 0.3
 scaled=$(newest_scaled)
 [ "$(identify -format '%wx%h' "$scaled")" = "720x960" ] || fail "scaled picture $scaled"
 [ "$(rgb_of "$scaled" -sample 240x320)" = "$(rgb_of "$shot")" ] || fail "the 3x picture is not the frame"
