@@ -72,6 +72,9 @@ eventually '[ "$(display_cfg)" = "0 0 25 1 60" ]' || fail "display.cfg after F9:
 
 # F12: the frame as PNG files beside the saves, at 1x and at the window's
 # scale of 3; the game does not see the key.
+# The log settles first: a select sent above can still be logging its ticks.
+log_quiet() { local a; a=$(wc -l <keys.log); sleep 0.5; [ "$(wc -l <keys.log)" = "$a" ]; }
+eventually 20 log_quiet || fail "the key log does not settle: $(tail -n 2 keys.log)"
 lines_before=$(wc -l <keys.log)
 xdotool key --window "$wid" F12
 eventually '[ "$(ls "$work"/screenshots/*.png 2>/dev/null | wc -l)" -eq 2 ]' || fail "screenshots: $(ls "$work"/screenshots 2>&1)"
