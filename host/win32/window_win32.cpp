@@ -66,6 +66,9 @@ void destroyGameWindow(Win32GameWindow& window) {
     if (window.hwnd && IsWindow(window.hwnd)) {
         window.rememberPlacement();
         window.destroying = true;
+        // Under Wine on an X display with no window manager this call takes
+        // about 2 s (its X11 driver waits for the manager to withdraw the
+        // window; hiding first waits the same); with a manager it is at once.
         DestroyWindow(window.hwnd);
         window.destroying = false;
     }

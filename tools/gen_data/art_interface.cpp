@@ -21,8 +21,21 @@ const Color kSteelLight = rgb(132, 146, 172);
 const Color kBrass = rgb(204, 150, 64);
 const Color kGlowTube = rgb(255, 150, 60);
 
+// The pause menu's console has a sunken screen for the location caption
+// (x 55..185 from y 282 down, where the layout leaves two cells black):
+// pieces 6..8 draw its rim, and their part of the screen stays black so
+// that it joins those cells.
+void screenRim(Canvas& c, int left, int top) {
+    const Color shadow = shade(kSteel, 0.5);
+    if (top > 0) c.fillRect(left, top, 42 - left, 2, shadow);
+    if (left > 0) c.fillRect(left, top, 2, 28 - top, shadow);
+    const int x = left > 0 ? left + 2 : 0, y = top > 0 ? top + 2 : 0;
+    c.fillRect(x, y, 42 - x, 28 - y, kBlack);
+}
+
 // Background pieces, 42 x 28 each: 0..3 the side pillar from top to base,
-// 4 the console bar, 5 the floor grate, 6..8 the pause menu's bottom.
+// 4 the console bar, 5 the floor grate, 6..8 the pause menu's console (6
+// above the screen, 7 its top corner, 8 its side).
 Canvas piece(int k) {
     Canvas c(42, 28, kBlack);
     Rng rng("frame" + std::to_string(k));
@@ -58,11 +71,17 @@ Canvas piece(int k) {
             plate(c, 2, 8, 32, 20, kSteelLight);
             break;
         case 4:
-        case 6:
             plate(c, 0, 6, 42, 22, kSteel, false);
             for (int x = 4; x < 42; x += 10)
                 c.fillRect(x, 12, 5, 3, (x / 10 + k) % 3 == 0 ? rgb(90, 255, 120) : rgb(255, 190, 60));
             c.fillRect(0, 6, 42, 2, kSteelLight);
+            break;
+        case 6:
+            plate(c, 0, 6, 42, 22, kSteel, false);
+            for (int x = 4; x < 42; x += 10)
+                c.fillRect(x, 10, 5, 3, (x / 10 + k) % 3 == 0 ? rgb(90, 255, 120) : rgb(255, 190, 60));
+            c.fillRect(0, 6, 42, 2, kSteelLight);
+            screenRim(c, 0, 16);
             break;
         case 5:
             c.fillRect(0, 0, 42, 28, rgb(40, 44, 56));
@@ -71,12 +90,15 @@ Canvas piece(int k) {
             break;
         case 7:
             plate(c, 0, 6, 42, 22, kSteel, false);
-            c.fillRoundRect(6, 10, 30, 14, 4, rgb(30, 34, 44));
-            c.fillRect(10, 15, 22, 4, rgb(120, 220, 255));
+            c.fillRect(0, 6, 42, 2, kSteelLight);
+            c.fillRoundRect(4, 11, 10, 10, 3, rgb(30, 34, 44));
+            c.fillCircle(8.5, 15.5, 2.5, rgb(120, 220, 255));
+            screenRim(c, 17, 16);
             break;
         default:
-            c.fillRect(0, 0, 42, 28, rgb(40, 44, 56));
-            plate(c, 0, 0, 42, 10, kSteelLight, false);
+            plate(c, 0, 0, 42, 28, kSteel, false);
+            for (int y = 4; y < 26; y += 5) c.fillRect(4, y, 9, 2, rgb(40, 44, 56));
+            screenRim(c, 17, 0);
             break;
     }
     return c;

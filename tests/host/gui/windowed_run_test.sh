@@ -2,8 +2,8 @@
 # The windowed run under Wine on a virtual 1280x1024 screen: the window's
 # title and client size, presented frames, keys reaching the engine's key
 # latches, a keys file, F8 reshaping the window, F9 and F11 with display.cfg,
-# F12's screenshots, a user's close with --stats, and the window's size and
-# place on the next start.
+# F12's screenshots, a user's close with --stats, the window's size and
+# place on the next start, and F12's picture against the dump run's frame.
 # Arguments: wine64, tinhollow_port.exe, make_test_packs.exe, a work folder,
 # and the Wine prefix this test keeps to itself (it owns its wineserver).
 set -euo pipefail
@@ -72,6 +72,9 @@ eventually '[ "$(display_cfg)" = "0 0 25 1 60" ]' || fail "display.cfg after F9:
 
 # F12: the frame as PNG files beside the saves, at 1x and at the window's
 # scale of 3; the game does not see the key.
+# The log settles first: a select sent above can still be logging its ticks.
+log_quiet() { local a; a=$(wc -l <keys.log); sleep 0.5; [ "$(wc -l <keys.log)" = "$a" ]; }
+eventually 20 log_quiet || fail "the key log does not settle: $(tail -n 2 keys.log)"
 lines_before=$(wc -l <keys.log)
 xdotool key --window "$wid" F12
 eventually '[ "$(ls "$work"/screenshots/*.png 2>/dev/null | wc -l)" -eq 2 ]' || fail "screenshots: $(ls "$work"/screenshots 2>&1)"
@@ -111,6 +114,55 @@ wait_for_game_window
 eventually '[ "$(geometry)" = "$shaped" ]' || fail "second start: client $(geometry), was $shaped"
 at=$(xdotool getwindowgeometry "$wid" | sed -n 's/^ *Position: \([0-9]*,[0-9]*\).*/\1/p')
 [ "$at" = "$shaped_at" ] || fail "second start at $at, was at $shaped_at"
+"$wine" taskkill /im tinhollow_port.exe >/dev/null 2>&1 || true
+wait "$pid" || true
+
+# F12's 1x picture is the game's own frame: on a screen that stays the same
+# from frame to frame (information page 1, reached from the title with up,
+# up, select) it equals the dump run's frame of that screen, and the scaled
+# picture is that frame enlarged 3 times. The title itself will not do: its
+# walkers move. A fresh start, so that the picture is 240 x 320 again.
+rm -f "$WINEPREFIX"/drive_c/users/*/AppData/Local/tbx-tn-port/{display,window}.cfg
+rgb_of() { /usr/bin/convert "$@" -alpha off rgb:- | md5sum; }
+dump_frame() {
+  rm -rf "$work/dump/saves" && mkdir -p "$work/dump/saves"
+  WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winepulse.drv,winealsa.drv,wineoss.drv=d" timeout 120 "$wine" "$game" \
+    --data "$work/data" --saves "$work/dump/saves" --dump "$work/dump/$1.bmp" "${@:2}" >/dev/null 2>&1 \
+    || fail "dump run $1"
+}
+dump_frame title --frames 300
+dump_frame info --frames 300 --press -1@200:2 --press -1@205:2 --press -5@210:2
+mkdir -p "$work/third/saves"
+"$wine" "$game" --data "$work/data" --saves "$work/third/saves" --windowed &
+pid=$!
+wait_for_game_window
+# Newest first; the scaled pictures are named STAMP-xN or STAMP-xN-K.
+newest_shot() { ls -t "$work"/third/screenshots/*.png 2>/dev/null | grep -Ev -- "-x[0-9]+(-[0-9]+)?\.png$" | head -n 1; }
+newest_scaled() { ls -t "$work"/third/screenshots/*.png 2>/dev/null | grep -E -- "-x[0-9]+(-[0-9]+)?\.png$" | head -n 1; }
+# F12, then: is the newest 1x picture (cut by the convert options given) the
+# one with checksum $1?
+shot_matches() {
+  local want=$1 f
+  shift
+  xdotool key --window "$wid" F12
+  sleep 0.3
+  f=$(newest_shot)
+  [ -n "$f" ] && [ "$(rgb_of "$f" "$@")" = "$want" ]
+}
+# The title is up once the logo and the menu above the walkers are the dump's.
+eventually 150 'shot_matches "$(rgb_of "$work/dump/title.bmp" -crop 240x150+0+0 +repage)" -crop 240x150+0+0 +repage' \
+  || fail "the title menu did not come up: $(newest_shot)"
+xdotool key --window "$wid" Up
+sleep 0.3
+xdotool key --window "$wid" Up
+sleep 0.3
+xdotool key --window "$wid" Return
+eventually 30 'shot_matches "$(rgb_of "$work/dump/info.bmp")"' || fail "F12's picture $(newest_shot) is not the dump frame"
+shot=$(newest_shot)
+sleep 0.3
+scaled=$(newest_scaled)
+[ "$(identify -format '%wx%h' "$scaled")" = "720x960" ] || fail "scaled picture $scaled"
+[ "$(rgb_of "$scaled" -sample 240x320)" = "$(rgb_of "$shot")" ] || fail "the 3x picture is not the frame"
 "$wine" taskkill /im tinhollow_port.exe >/dev/null 2>&1 || true
 wait "$pid" || true
 echo "windowed run: ok ($(tr '\n' ' ' <perf.log))"
