@@ -45,16 +45,22 @@ void setClientSize(HWND hwnd, int32_t width, int32_t height) {
 }
 
 // Milliseconds per present, after a warm-up.
+// NaN when any present failed: a lost device times nothing worth reporting.
 Spread timePresents(Presenter& p, const PresentInput& in, int count) {
     std::string why;
-    for (int i = 0; i < 20; ++i) p.present(in, why);
+    bool presented = true;
+    for (int i = 0; i < 20; ++i) presented &= p.present(in, why);
     std::vector<double> times;
     for (int i = 0; i < count; ++i) {
         pump();
         double t0 = nowMs();
-        p.present(in, why);
+        presented &= p.present(in, why);
         GdiFlush();
         times.push_back(nowMs() - t0);
+    }
+    if (!presented) {
+        std::printf("  a present failed (%s): not timed\n", why.c_str());
+        return Spread{NAN, NAN};
     }
     return spreadOf(times);
 }
@@ -87,6 +93,12 @@ int run() {
         setClientSize(hwnd, size[0], size[1]);
         RECT r{0, 0, 0, 0};
         GetClientRect(hwnd, &r);
+        // The figures are named by the client size: a screen too small for it measures another one.
+        if (r.right != size[0] || r.bottom != size[1]) {
+            std::printf("client %ldx%ld instead of %dx%d: the screen is too small for this bench\n", r.right,
+                        r.bottom, size[0], size[1]);
+            return 1;
+        }
         fb.resize(framebufferWidthFor(1, r.right, r.bottom));
         fillPattern(fb);
         PresentInput in;
