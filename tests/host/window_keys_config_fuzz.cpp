@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     tn::WindowPlacement placement;
     if (tn::parseWindowPlacement(text, placement)) {
-        if (placement.width < 100 || placement.width > 100000 || placement.height < 100 ||
-            placement.height > 100000 || placement.dpi < 48 || placement.dpi > 960)
+        if (placement.width < 100 || placement.width > 100000 || placement.height < 100 || placement.height > 100000 ||
+            placement.dpi < 48 || placement.dpi > 960)
             std::abort();
         tn::WindowPlacement again;
         if (!tn::parseWindowPlacement(tn::formatWindowPlacement(placement), again) || !(again == placement))

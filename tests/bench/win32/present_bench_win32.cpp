@@ -95,8 +95,8 @@ int run() {
         GetClientRect(hwnd, &r);
         // The figures are named by the client size: a screen too small for it measures another one.
         if (r.right != size[0] || r.bottom != size[1]) {
-            std::printf("client %ldx%ld instead of %dx%d: the screen is too small for this bench\n", r.right,
-                        r.bottom, size[0], size[1]);
+            std::printf("client %ldx%ld instead of %dx%d: the screen is too small for this bench\n", r.right, r.bottom,
+                        size[0], size[1]);
             return 1;
         }
         fb.resize(framebufferWidthFor(1, r.right, r.bottom));
