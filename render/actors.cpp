@@ -119,11 +119,7 @@ void Projectile::paintShot(Graphics& g) {
         const int32_t animSlot = G.enemySlotCount + effectSlot;
         G.drawFrame(g, G.effectFrames, animSlot, G.cameraX + (x >> 8) - 2 * first->width,
                     G.cameraY + (y >> 8) - 2 * first->height, 0);
-        if (!G.advanceAnimation(animSlot, G.frameMillis)) {
-            G.effectOwners.at(effectSlot) = -1;
-            release();
-            effectSlot = -1;
-        }
+        if (!G.advanceAnimation(animSlot, G.frameMillis)) discard();
         return;
     }
     const int32_t sx = G.cameraX + (x >> 8);
