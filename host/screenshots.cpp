@@ -1,6 +1,5 @@
 #include "host/screenshots.h"
 
-#include <cstdio>
 #include <ctime>
 
 #include "runtime/file_io.h"
@@ -21,10 +20,7 @@ std::string freeName(const std::string& folder, const std::string& name) {
 
 bool writePng(const std::string& path, int32_t width, int32_t height, const std::vector<uint32_t>& pixels) {
     const std::vector<uint8_t> png = tools::encodePngRgba(width, height, pixels);
-    std::FILE* f = openFile(path, "wb");
-    if (!f) return false;
-    const bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
-    return std::fclose(f) == 0 && ok;
+    return writeFileAtomically(path, png.data(), png.size());  // no half-written picture under the name
 }
 
 }  // namespace
