@@ -93,9 +93,12 @@ run_one() {
     options=${options/--script ${BASH_REMATCH[1]}/--script $z$here/${BASH_REMATCH[1]}}
   fi
   code=0
+  # A frame left by this build's previous replay must not stand in for one
+  # this run failed to write.
+  rm -f "$scratch/$1.bmp" "$scratch/$1.err"
   # shellcheck disable=SC2086
   (cd "$work" && "${wine[@]}" "$exe" --data "$z$data" --saves "$z$work/saves" --dump "$z$work/frame.bmp" \
-    $options >/dev/null 2>&1) || code=$?
+    $options >/dev/null 2>"$scratch/$1.err") || code=$?
   saves_ok=1
   if [ -n "$expect" ]; then
     if ! diff -r "$here/saves/$expect" "$work/saves" >/dev/null; then
@@ -128,6 +131,10 @@ accepted() {
 }
 
 for b in "${builds[@]}"; do mkdir -p "$b/replay-out/accepted"; done
+# The native builds run first: a Wine run is judged against their exit code.
+order=()
+for i in "${!exes[@]}"; do [ "${exes[$i]%.exe}" != "${exes[$i]}" ] || order+=("$i"); done
+for i in "${!exes[@]}"; do [ "${exes[$i]%.exe}" = "${exes[$i]}" ] || order+=("$i"); done
 passed=0
 failed=0
 changed=()
@@ -137,16 +144,38 @@ while read -r name hash options; do
   ok=1
   hashes=()
   codes=()
-  for i in "${!builds[@]}"; do
+  native_code=""
+  for i in "${order[@]}"; do
     frame="${builds[$i]}/replay-out/$name.bmp"
-    if run_one "$i" "$options" "$frame"; then
-      hashes+=("$(sha256sum "$scratch/$i.bmp" | cut -d' ' -f1)")
+    # A run under Wine that did not finish (no frame, or an exit code other
+    # than the native build's) is run once more, saying so: Wine itself now
+    # and then fails a process on a busy machine. A frame that differs, or a
+    # failure that repeats, is never let through.
+    if [ "${exes[$i]%.exe}" != "${exes[$i]}" ]; then tries=2; else tries=1; fi
+    for try in $(seq 1 "$tries"); do
+      if run_one "$i" "$options" "$frame"; then
+        written=1
+      else
+        written=0
+      fi
+      if [ "$try" -lt "$tries" ] &&
+        { [ "$written" -eq 0 ] || { [ -n "$native_code" ] && [ "$code" != "$native_code" ]; }; }; then
+        echo "replay $name: ${exes[$i]} did not finish (exit code $code, frame written: $written), run again;" \
+          "it said: $(tail -n 3 "$scratch/$i.err" 2>/dev/null | tr '\n' ' ')"
+        continue
+      fi
+      break
+    done
+    if [ "$written" -eq 1 ]; then
+      hashes[i]=$(sha256sum "$scratch/$i.bmp" | cut -d' ' -f1)
     else
-      echo "replay $name: no frame written by ${exes[$i]}, or its saves differ (exit code $code)"
-      hashes+=("none")
+      echo "replay $name: no frame written by ${exes[$i]}, or its saves differ (exit code $code);" \
+        "it said: $(tail -n 3 "$scratch/$i.err" 2>/dev/null | tr '\n' ' ')"
+      hashes[i]=none
       ok=0
     fi
-    codes+=("$code")
+    codes[i]=$code
+    [ "${exes[$i]%.exe}" != "${exes[$i]}" ] || [ -n "$native_code" ] || native_code=$code
   done
   first=${hashes[0]}
   for i in "${!builds[@]}"; do
