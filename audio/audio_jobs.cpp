@@ -38,7 +38,7 @@ void AudioWorker::midiPlayJob(Player& player, const Arr<int8_t>& data, bool loop
         uint32_t code = device_.sendMci("open \"" + path + "\" type sequencer alias " + musicAlias(n));
         if (code != 0) {
             log_.error("mci open failed", static_cast<int32_t>(code));
-            // Deliberate: a machine without a MIDI device would otherwise keep one temp file per music start.
+            // Fix: a machine without a MIDI device would otherwise keep one temp file per music start.
             removeFile(path);
             return;
         }

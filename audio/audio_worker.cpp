@@ -68,8 +68,7 @@ void AudioWorker::run() {
 }
 
 AudioWorker& processAudioWorker() {
-    // Deliberate: joined at exit after the jobs still queued have run (the closes delete their temp files),
-    // instead of being cut off mid-job. The device and the log it uses are never destroyed.
+    // Fix: joined at exit once the queued jobs have run (their closes delete temp files); device and log never die.
     static AudioWorker worker(platformAudioDevice(), processAudioLog());
     return worker;
 }

@@ -102,7 +102,7 @@ void SoundManager::shutdownSound() {
 }
 
 void SoundManager::setSoundEnabled(bool on) {
-    // Deliberate: after shutdown sound reads as off; switching it on then would rewrite the settings record.
+    // Fix: after shutdown sound reads as off; switching it on then would rewrite the settings record.
     if (shutDown) return;
     if (on == isSoundEnabled()) return;
     stopSound();

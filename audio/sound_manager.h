@@ -24,8 +24,7 @@ public:
     // Registers itself as the engine's tickSoundManager, so the frame step
     // calls pumpSound after every tick. A null worker stands for the
     // process's audio worker.
-    // Deliberate: end ticks and the gap after a stop are both measured on one steady clock; on the wall
-    // clock a clock change backwards would hold every sound back until the time came round again.
+    // Fix: sound timing is on one steady clock; a wall clock set back would hold every sound back.
     explicit SoundManager(Engine* game, AudioWorker* worker = nullptr, MillisClock clock = steadyMillis);
     ~SoundManager();
     SoundManager(const SoundManager&) = delete;

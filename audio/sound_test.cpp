@@ -73,8 +73,7 @@ std::string runSoundTest(const std::string& dataFolder, AudioDevice& device, Aud
         }
         std::string temp = device.tempFolder() + "tn_soundtest.mid";
         if (!writeBytes(temp, entry.data, entry.size)) continue;
-        // Deliberate: the command goes out as wide characters like the game's, so a temp folder with
-        // non-ASCII characters in its path opens as well as any other.
+        // Fix: sent as wide characters like the game's, so a temp path with non-ASCII characters opens too.
         uint32_t code = device.sendMci("open \"" + temp + "\" type sequencer alias tntest");
         if (code != 0) {
             log.append(cue + " midi: MCI open FAILED " + std::to_string(code) + " " + device.mciErrorText(code));

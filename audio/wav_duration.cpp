@@ -17,7 +17,7 @@ uint32_t readLe32(const int8_t* p) {
 
 int64_t wavDurationMillis(const int8_t* data, int32_t length) {
     if (!data || length < 44) return 0;
-    // Deliberate: offsets are 64-bit, so a chunk size near 2^32 ends the walk instead of wrapping back.
+    // Fix: offsets are 64-bit, so a chunk size near 2^32 ends the walk instead of wrapping back.
     const uint64_t end = static_cast<uint64_t>(length);
     uint64_t offset = 12;
     uint64_t bytesPerSecond = 0;
@@ -31,9 +31,7 @@ int64_t wavDurationMillis(const int8_t* data, int32_t length) {
             fmtSeen = true;
         }
         if (std::memcmp(chunk, "data", 4) == 0) {
-            // Deliberate: capped at the bytes present; a WAV written to a pipe
-            // declares 0xFFFFFFFF or 0x7FFFF000, a truncated one more than it
-            // holds, and either would block lower sounds for hours.
+            // Fix: capped at the bytes present; a piped or cut WAV claims more and would block lower sounds for hours.
             dataSize = std::min(size, end - (offset + 8));
             break;
         }
@@ -41,9 +39,9 @@ int64_t wavDurationMillis(const int8_t* data, int32_t length) {
         if (end < offset + 16 + size + pad) break;  // the next chunk would start beyond the end
         offset += 8 + size + pad;
     }
-    // Deliberate: a byte rate of 0 means "length unknown" instead of a division by zero.
+    // Fix: a byte rate of 0 means "length unknown" instead of a division by zero.
     if (!fmtSeen || bytesPerSecond == 0) return 0;
-    // Deliberate: the product is 64-bit; in 32 bits it overflows for data chunks over about 4 MB.
+    // Fix: the product is 64-bit; in 32 bits it overflows for data chunks over about 4 MB.
     return static_cast<int64_t>(dataSize * 1000 / bytesPerSecond);
 }
 

@@ -44,9 +44,7 @@ void Game::clearEnemyAlive(int32_t spawnIndex) {
 }
 
 void Game::spawnEnemy(int32_t c, int32_t r, int32_t v, int32_t s) {
-    // Deliberate: a boss part that is not spawned (killed on an earlier
-    // visit) is not active; left active, every hit would read slot -1 and
-    // the boss could not be harmed.
+    // Fix: an unspawned boss part (killed earlier) is not active; else every hit reads slot -1, the boss unharmable.
     auto refuse = [this, v] {
         if (v == 27) bossActive5 = false;
         if (v == 28) bossActive6 = false;
@@ -244,9 +242,7 @@ void Enemy::enemyMove() {
     column = keptColumn;
     x = keptX;
 
-    // Deliberate: an enemy moving against its facing (the long leap, always
-    // to the left; a jump halved at a wall; a push off the player) tests the
-    // cell it moves into as well; the cell ahead alone let it enter walls.
+    // Fix: an enemy moving against its facing also tests the cell it enters; the cell ahead alone let it into walls.
     const bool backwards = (vx < 0) != left;
     const int32_t entered = vx < 0 ? (ex - 12) / cellWidth : (ex + 12) / cellWidth;
     const bool intoWall = backwards && !G.passable(entered, probeRow);
@@ -302,9 +298,7 @@ void Enemy::enemyStep() {
         hitPoints -= 1;
         vy = -304;
         if (hitPoints < 1) {
-            // Deliberate: a boss part that dies in a hazard is done with as
-            // in any other death; left active, every hit would go to its
-            // empty slot and the boss could never be beaten.
+            // Fix: a boss part dying in a hazard is done with as in any death; left active, the boss was unbeatable.
             if (isBossPart()) bossDyingWork();
             action = 0;
             G.spawnEnemyShot(x, ((y >> 8) - G.actorHeight) * 256 + 17664, shot::BombBlast, facingRight, false, 0,
@@ -424,8 +418,7 @@ void Game::shotsHitEnemy(int32_t slot) {
         if (e.hitPoints < 1) {
             if (e.action == enemyaction::Dying) return;
             clearEnemyAlive(e.spawnIndex);
-            // Deliberate: a boss part is never morphed; as a critter it would
-            // keep its flag and the last message could never open.
+            // Fix: a boss part is never morphed; as a critter it would keep its flag and the last message never open.
             if (w == 6 && e.type != enemytype::Critter && !e.isBossPart()) {
                 levelMorphs += 1;
                 dropBolts(e);

@@ -45,8 +45,7 @@ void Game::freePlayerShots() {
 }
 
 void Game::clearEntryTexts() {
-    // Deliberate: two empty texts, not an empty list, so that the name entry
-    // opened later still finds both of its fields.
+    // Fix: two empty texts, not an empty list, so that the name entry opened later still finds both fields.
     entryTexts = Arr<String>{String(u""), String(u"")};
 }
 
@@ -273,11 +272,9 @@ void Game::helpDemonstrationStep() {
 // ---- The window closed ----------------------------------------------------------
 
 void Game::programClosing() {
-    // Deliberate: closing the window leaves the program as the pause menu's
-    // "leave" does, so that the level's progress is saved; on the front end
-    // and the loading screens there is no game to save.
+    // Fix: closing the window leaves as the pause menu's "leave" does, saving the level (none on the front end).
     const bool loadingOrFrontEnd = gameState >= screen::LoadingStart && gameState <= screen::FrontEnd;
-    // Deliberate: the game is saved even when showing the weapon or stopping the sounds throws on bad data.
+    // Fix: the game is saved even when showing the weapon or stopping the sounds throws on bad data.
     try {
         if (!loadingOrFrontEnd) putBackChallengeWeapons(false);
         stopAllSounds();

@@ -48,8 +48,7 @@ void Game::startLevel(int32_t level, int32_t room) {
     gameState = screen::Playing;
     currentLevel = level;
     loadLevel(level);
-    // Deliberate: loadLevel put the previous level's start room here; a
-    // replay must restart in this level's room.
+    // Fix: loadLevel put the previous level's start room here; a replay must restart in this level's room.
     previousStartRoom = room;
 
     facingRight = true;
@@ -249,9 +248,7 @@ void Game::leaveKeys() {
 }
 
 void Game::putBackChallengeWeapons(bool keepBoth) {
-    // Deliberate: the copy is the player's own weapons only while a challenge
-    // replaced them; otherwise it dates from the level's start (0 after a
-    // load) and would take away what was bought or unlocked since.
+    // Fix: the copy is the player's own weapons only in a challenge; else it would take away what was got since.
     if (challengeActive) weaponsOwned = keepBoth ? (weaponsOwned | savedWeaponsOwned) : savedWeaponsOwned;
     challengeActive = false;
     if (!bitSet(weaponsOwned, currentWeapon)) currentWeapon = 1;
@@ -296,8 +293,7 @@ void Game::saveOrReplayKeys() {
 
 void Game::quickSelectKeys() {
     const int32_t k = menuKey;
-    // Deliberate: each key moves on from the weapon now selected, not from
-    // the one held when the ring opened, so repeated presses go round.
+    // Fix: each key moves on from the weapon now selected, so repeated presses go round the ring.
     const int32_t s = currentWeapon;
     const Arr<int8_t>* order = nullptr;
     if (k == 1 || k == 5 || k == 50 || k == 54) order = &weaponNext;

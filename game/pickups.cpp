@@ -56,8 +56,7 @@ void Game::pickupsAttract() {
         x = std::min(x + vx, pickupClampX);
         pickupX.at(i) = x;
         const int32_t d = std::abs(playerX - x);
-        // Deliberate: a pickup held at the right-hand clamp is collected by a
-        // player beyond it, who could otherwise never come near enough.
+        // Fix: a pickup held at the right-hand clamp is collected by a player beyond it, who could never come near.
         const bool heldAtClamp = x == pickupClampX && playerX > x;
         if (d <= 3648 || heldAtClamp) {
             hudDirty = true;

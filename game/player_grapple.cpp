@@ -82,8 +82,7 @@ void Game::grappleStep() {
             playerRow = playerPixelY() / cellHeight;
             if (playerPixelY() >= g) playerY = g * 256;
             grappleHookX += grappleStepX;
-            // Deliberate: the hook stops at the target height; a step that
-            // passed it (heights not a multiple of 8 apart) would fly on forever.
+            // Fix: the hook stops at the target height; a step past it (heights not 8 apart) would fly on forever.
             grappleHookY = std::max(grappleHookY + grappleStepY, grappleTargetY);
             if (grappleHookY >= grappleTargetY && within(grappleHookX, grappleTargetX, 1280) &&
                 within(grappleHookY, grappleTargetY, 1280)) {
@@ -105,9 +104,7 @@ void Game::grappleStep() {
             playerY += grappleStepY;
             playerVY = 0;
             playerRow = playerPixelY() / cellHeight;
-            // Deliberate: the pull ends within 1280 of where it aims (beside and
-            // just above the point); the point itself stays 11 pixels away, and
-            // measured from it the pull would never end.
+            // Fix: the pull ends within 1280 of its aim beside and above the point, 11 pixels off which it never would.
             const int32_t aimX = grappleTargetX + (facingRight ? -2816 : 2816);
             const int32_t aimY = grappleTargetY - 1280;
             if (wholePixels(playerY) <= grappleTargetY && within(playerX, aimX, 1280) && within(playerY, aimY, 1280)) {
@@ -195,8 +192,7 @@ void Game::catchZipline() {
     for (int32_t i = 3; i >= 0; --i) {
         const int32_t sx = ziplineStartX.at(i);
         const int32_t ex = ziplineEndX.at(i);
-        // Deliberate: a line is caught only with both ends placed; a lone start
-        // has no run to divide by.
+        // Fix: a line is caught only with both ends placed; a lone start has no run to divide by.
         if (sx == -1 || ex == -1) continue;
         if (!((sx < px && px < ex) || (ex < px && px < sx))) continue;
         const int32_t run = ziplineRun.at(i);
@@ -231,9 +227,7 @@ void Game::ziplineRide() {
     playerX += ziplineVX;
     playerY += ziplineVY;
     playerRow = (playerY / cellHeight) >> 8;
-    // Deliberate: a ride that does not descend also ends past the end x; it
-    // never reaches a lower end y and would carry the rider through the
-    // walls. A sloped line keeps its end y alone, which it meets near its end.
+    // Fix: a level ride also ends past the end x, never reaching a lower end y; else it takes the rider through walls.
     const bool pastEnd = ziplineVX > 0 ? playerPixelX() > ziplineRideEndX : playerPixelX() < ziplineRideEndX;
     if (playerPixelY() + actorHeight > ziplineRideEndY || (ziplineVY == 0 && pastEnd)) {
         setAction(action::Falling);

@@ -10,8 +10,7 @@ namespace tn {
 void Game::setAction(int32_t n) {
     playerAction = n;
     startAnimation(playerSpriteSlot, playerAnimationSet, n);
-    // Deliberate: a new animation counts as running until the animation step
-    // finds it has run out; else a death could skip its animation.
+    // Fix: a new animation counts as running until the animation step finds it over; else a death could skip it.
     playerAnimRunning = true;
 }
 
@@ -271,7 +270,7 @@ void Game::jumpRequest() {
 
 bool Game::crateBlocks(int32_t px, int32_t py) {
     for (int32_t i = 49; i >= 0; --i) {
-        // Deliberate: nor does a broken crate block the way.
+        // Fix: nor does a broken crate block the way.
         if (crateKind.at(i) == -1) continue;
         const int32_t cx = crateX.at(i);
         const int32_t cy = crateY.at(i);
@@ -369,8 +368,7 @@ void Game::stomp() {
 }
 
 void Game::land(int32_t g) {
-    // Deliberate: a player come down into a closed door (its rows are
-    // tested a row late) is put back on its top.
+    // Fix: a player come down into a closed door (its rows are tested a row late) is put back on its top.
     const int32_t own = playerPixelX() / cellWidth;
     const bool doors = roomHasDoors();
     auto ontoDoorTop = [this, own] {
@@ -407,8 +405,7 @@ int32_t Game::groundBelow(int32_t mode) {
     const int32_t b = playerColumnBehind();
     const int32_t maskA = floorMask.at(a);
     const int32_t maskB = floorMask.at(b);
-    // Deliberate: a closed door bears a player above it like a floor; without
-    // a floor bit a glide or a fall sank into it and came out beyond it.
+    // Fix: a closed door bears a player above it like a floor; else a glide or fall sank through it.
     const int32_t own = playerPixelX() / cellWidth;
     const bool doors = roomHasDoors();
     auto floorIn = [&](int32_t row) { return ((maskA | maskB) & shl(1, row)) != 0 || (doors && doorBlocks(own, row)); };
@@ -423,7 +420,7 @@ int32_t Game::groundBelow(int32_t mode) {
     const int32_t py = playerPixelY();
     int32_t nearestCrate = -1;
     for (int32_t i = 49; i >= 0; --i) {
-        // Deliberate: a broken crate (kind 255) keeps its place; it is no ground.
+        // Fix: a broken crate (kind 255) keeps its place; it is no ground.
         if (crateKind.at(i) == -1) continue;
         const int32_t cx = crateX.at(i);
         const int32_t cy = crateY.at(i);

@@ -38,9 +38,7 @@ void PloverMIDlet::destroyApp(bool unconditional) {
         case screen::Ending:
         case screen::GalaxyMap:
         case screen::PauseMenu:
-        // Deliberate: the level's screens over play save too (the options,
-        // "quit?", the weapon ring, and save-or-replay after the results),
-        // or closing there would lose the level since the last save.
+        // Fix: the level's screens over play save too, or closing there would lose the level since the last save.
         case screen::PauseOptions:
         case screen::ConfirmQuit:
         case screen::QuickSelect:
@@ -58,8 +56,7 @@ void PloverMIDlet::destroyApp(bool unconditional) {
         default:
             break;
     }
-    // Deliberate: the quit event goes out whatever the save did; a save that
-    // throws must not leave the program running.
+    // Fix: the quit event goes out whatever the save did; a save that throws must not leave the program running.
     try {
         if (savable && g.currentLevel != 0 && g.saveSlot >= 0 && g.saveSlot <= 2 && g.destinations != 0) {
             // The finished level counts as its "save" item would count it.
@@ -76,9 +73,7 @@ void PloverMIDlet::destroyApp(bool unconditional) {
 
 void PloverMIDlet::saveGameToSlot(int32_t slot) {
     const Game& g = *Game::instance;
-    // Deliberate: a game without a slot (a level started from the command
-    // line) saves nothing; the slot's record id used to throw, and the
-    // confirmation or message that asked for the save never finished.
+    // Fix: a game without a slot (level from the command line) saves nothing; the slot's record id used to throw.
     if (g.destinations == 0 || slot < 0 || slot > 2) return;
     buildSaveRecord(g);
     writeRecord(recordIds.at(slot), slotBuffer);  // a failed write is not reported

@@ -78,8 +78,7 @@ void Game::messageKeys(int32_t key) {
     menuCursor = newestDestination();
     const bool inChallenge = challengeActive;
     if (inChallenge) {
-        // Deliberate: the bought weapons are back before the slot is saved;
-        // saved first, the slot would keep the challenge's reduced weapon set.
+        // Fix: the bought weapons are back before the slot is saved, or it would keep the challenge's reduced set.
         weaponsOwned = savedWeaponsOwned;
         challengeActive = false;
     }
@@ -204,9 +203,7 @@ void Game::resetLevelStats() {
 }
 
 void Game::resetMessageState() {
-    // Deliberate: a multi-page message cut short (a pause, then leaving to
-    // the title) left its pages to come, and the next game's first message
-    // chained on to a page without a portrait that no painter could show.
+    // Fix: a message cut short left pages to come; the next game's first message chained on to a page none could show.
     messagePagesLeft = 0;
     messageFirstId = -1;
     messageFresh = true;
@@ -222,7 +219,7 @@ void Game::newGame() {
     resultsText = 0;
     boltMultiplier = 1;
     bonusMode = false;
-    // Deliberate: the score is the new game's own, not the last game's.
+    // Fix: the score is the new game's own, not the last game's.
     totalScore = 0;
 
     resetLevelStats();
@@ -265,8 +262,7 @@ void Game::newGame() {
     menuCursor = 0;
 
     loadLevel(0);
-    // Deliberate: a replay of this level restarts in its own start room, not
-    // in the start room of whatever level was loaded before.
+    // Fix: a replay of this level restarts in its own start room, not that of the level loaded before.
     previousStartRoom = levelStartRoom;
     currentRoom = levelStartRoom;
     newDestination = 1;
@@ -307,9 +303,7 @@ void Game::bonusRun() {
     locationText = -1;
     grapplePhase = -2;
     resetMessageState();
-    // Deliberate: the run starts with level 1's enemies and crates, its own
-    // statistics and, after the run's settings below, its own restore point,
-    // not with what the boss level left.
+    // Fix: the run starts with level 1's enemies, crates, statistics and restore point, not what the boss level left.
     armAllEnemiesAndCrates();
     for (int32_t i = 0; i < roomFresh.length; ++i) roomFresh.at(i) = 0;
     resetLevelStats();
@@ -318,7 +312,7 @@ void Game::bonusRun() {
     storySpotArmed = false;
     loadedTileset = 3;
     loadLevel(1);
-    // Deliberate: a replay of this level restarts in its own start room.
+    // Fix: a replay of this level restarts in its own start room.
     previousStartRoom = levelStartRoom;
     currentRoom = levelStartRoom;
     newDestination = 1;

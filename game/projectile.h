@@ -10,8 +10,7 @@ class Graphics;
 
 class Projectile {
 public:
-    // Deliberate: a new projectile has no effect slot (-1), as the free
-    // marker says; with 0 no explosion or spark would ever get a slot.
+    // Fix: no effect slot (-1) at first, as the free marker says; with 0 no explosion or spark would get one.
     int32_t effectSlot = -1;
     int32_t type = -1;  // 0..30, -1 free
     int32_t x = 0;      // 8.8

@@ -29,14 +29,12 @@ void Projectile::discard() {
 void Projectile::shotStep(bool isEnemy) {
     Game& G = *Game::instance;
     if (spent) {
-        // Deliberate: a spent effect gives its effect slot back here; nothing
-        // else would, and the slots would run out.
+        // Fix: a spent effect gives its effect slot back here; nothing else would, and the slots would run out.
         discard();
         return;
     }
     if (type < 0) return;
-    // Deliberate: an explosion placed without an effect slot is never drawn,
-    // so nothing would free it; it lasts this one step.
+    // Fix: an explosion without an effect slot is never drawn, so nothing would free it; it lasts this one step.
     if (type >= 21 && type <= 29 && effectSlot <= 0) {
         release();
         return;

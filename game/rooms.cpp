@@ -188,7 +188,7 @@ void Game::clearRoomObjects() {
         platformKind.at(k) = -1;
         ziplineStartX.at(k) = -1;
         ziplineEndX.at(k) = -1;
-        // Deliberate: a line's run, rise and base go with the room too.
+        // Fix: a line's run, rise and base go with the room too.
         ziplineRun.at(k) = ziplineRise.at(k) = ziplineBase.at(k) = 0;
     }
     for (int32_t i = 0; i < 50; ++i) {
@@ -208,9 +208,7 @@ void Game::clearRoomObjects() {
         doorBit.at(d) = 0;
         switchColumn.at(d) = -1;
     }
-    // Deliberate: shots are freed wholly (effect slot and its owner entry
-    // included), or the next shot in a slot would start spent, homing on an
-    // old target or playing an old animation.
+    // Fix: shots are freed wholly, effect slot and owner included, or a slot's next shot would start spent or stale.
     for (int32_t s = 0; s < 10; ++s) {
         playerShots.at(s)->discard();
         enemyShots.at(s)->discard();

@@ -22,8 +22,7 @@ int32_t intAt(const Arr<int8_t>& r, int32_t at) {
 }
 
 // The record as the slot buffer keeps it: at least a whole save record.
-// Deliberate: a short or missing record is zero-padded to 218 bytes, so
-// that the slot buffer stays usable for every later save of the run.
+// Fix: a short or missing record is zero-padded to 218 bytes, so the slot buffer serves every later save.
 Arr<int8_t> asSlotBuffer(const Arr<int8_t>& record) {
     if (record.length >= PloverMIDlet::saveRecordSize) return record;
     Arr<int8_t> padded(PloverMIDlet::saveRecordSize);
@@ -35,8 +34,7 @@ Arr<int8_t> asSlotBuffer(const Arr<int8_t>& record) {
 constexpr int32_t summaryLength = 199;
 
 // The progress record as stored, over the copy in memory when there is one.
-// Deliberate: a record too short for byte 1 reads as a fresh one (not
-// completed), which is then what completing the game writes.
+// Fix: a record too short for byte 1 reads as fresh (not completed), which completing the game then writes.
 void takeProgressRecord() {
     const Arr<int8_t> r = readRecord(PloverMIDlet::recordIds.at(3));
     if (r.isNull()) return;
@@ -49,9 +47,7 @@ void PloverMIDlet::readSaveSummaries() {
     for (int32_t i = 0; i < 3; ++i) {
         const Arr<int8_t> record = readRecord(recordIds.at(i));
         slotBuffer = asSlotBuffer(record);
-        // Deliberate: a missing record, or one too short for the summary,
-        // reads as an unused slot and the later slots are still read; one
-        // throw used to leave a good slot showing as free to a new game.
+        // Fix: a missing or short record reads as an unused slot and the later slots are still read; it used to throw.
         const bool readable = !record.isNull() && record.length >= summaryLength;
         slotUsed.at(i) = static_cast<int8_t>(readable ? byteAt(record, 0) : 0);
         slotPlayTime.at(i) = readable ? intAt(record, 195) : 0;
@@ -94,8 +90,7 @@ void PloverMIDlet::loadGameFromSlot(int32_t slot) {
     g.totalScore = intAt(r, 208);
     g.bonusMode = byteAt(r, 216) != 0;
     byteAt(r, 217);  // the slot the record was saved from
-    // Deliberate: later saves go to the slot the game was loaded from; the record's own slot byte
-    // (another slot's number, or one outside 0..2) would make them overwrite another game or throw.
+    // Fix: later saves go to the slot loaded from; the record's own slot byte could overwrite another game or throw.
     g.saveSlot = slot;
     if (r.length >= saveRecordSize) {
         g.menuCursor = 0;

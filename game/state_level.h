@@ -53,8 +53,7 @@ struct LevelState {
 
     // The tileset's tile layer.
     int32_t loadedTileset = 3;  // 3: none, forces a rebuild
-    // Deliberate: -1, nothing built yet; with 0 a first level on tileset 0
-    // would never get its tile layer.
+    // Fix: -1, nothing built yet; with 0 a first level on tileset 0 would never get its tile layer.
     int32_t lastBuiltTileset = -1;
     // Animated tile handles of the tileset (0 when it has none).
     int32_t tileAnim22 = 0;

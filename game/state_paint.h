@@ -13,8 +13,7 @@ struct PaintState {
     int32_t lastLayoutWidth = 0;
     int32_t lastAmmoShown = 0;
     int32_t lastBoltsShown = 0;
-    // Deliberate: a number text is built the first time it is shown even when
-    // the number equals the cached 0; otherwise the bar would read "null".
+    // Fix: a number text is built when first shown even if it equals the cached 0; else the bar reads "null".
     String ammoText;
     String boltsText;
     int32_t lastArenaShown = 0;

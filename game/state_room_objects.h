@@ -14,7 +14,7 @@ struct RoomObjectState {
     Arr<int16_t> crateX;
     Arr<int16_t> crateY;
     // Crate falls (50 each): drop offset, rest height, the crates below and above, falling.
-    // Deliberate: five arrays, not four: breaking a crate follows the links upwards too.
+    // Fix: five arrays, not four: breaking a crate follows the links upwards too.
     Arr<int16_t> crateDrop;
     Arr<int16_t> crateRestY;
     Arr<int16_t> crateBelow;

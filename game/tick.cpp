@@ -174,11 +174,7 @@ void Game::dropKeysOfOtherScreens() {
 }
 
 void Game::holdOverConfirmingKeys(bool levelHadKeys) {
-    // Deliberate: on a PC the key that confirms a menu (Enter, Space) is also
-    // fire, so the press that resumed the level, closed a message or started
-    // a level from the chart fired, jumped or swung there too. It now stays
-    // with its screen until released. Directions are left alone: one held
-    // through the pause menu keeps walking.
+    // Fix: Enter and Space confirm and fire: a press that leaves a screen stays with it until released (not moves).
     if (!levelHadKeys && levelTakesKeys()) {
         constexpr int32_t directions = keymask::Left | keymask::Right | keymask::Up | keymask::Down;
         keysHeldOver |= (pressedKeys | downKeys) & ~directions;
@@ -189,11 +185,7 @@ void Game::holdOverConfirmingKeys(bool levelHadKeys) {
 }
 
 void Game::settleScreenKeys(bool messageWasOpen, int32_t stateBefore, int32_t messageBefore) {
-    // Deliberate: a press made before a message opened was read at the end
-    // of that step and acted on the new message at once; in the finale a
-    // player still firing at the boss skipped its story, the ending and the
-    // question after it. A message opened here takes no key of this step,
-    // and the finale's screens wait a moment before they take any.
+    // Fix: a message opened here takes no key of this step and the finale's screens wait; held fire skipped the story.
     if (messageOpen && !messageWasOpen) stepKey = 0;
     const bool finalePage = messageOpen && messageId >= messageStartIds.at(17) && messageId <= lastMessagePage(17) &&
                             (!messageWasOpen || messageId != messageBefore);
@@ -274,8 +266,7 @@ void Game::worldStep() {
         storySpotRow = -1;
         storySpotArmed = false;
         messageChained = true;
-        // Deliberate: 34 is the message's trigger number; its pages start at
-        // text messageStartIds[34] (text 34 is a menu label).
+        // Faithful: 34 is the trigger number; its pages start at text messageStartIds[34] (text 34 is a menu label).
         messagePagesLeft = messagePageCounts.at(34);
         openMessage(messageStartIds.at(34));
     }
@@ -295,8 +286,7 @@ void Game::worldStep() {
         secretRow = -1;
         const int32_t found = clearedBitsBelow30(secretItems, secretBitCount / 2 - 1);
         messageChained = false;
-        // Deliberate: the collectible's message is one page, whatever an
-        // earlier message left in the count.
+        // Fix: the collectible's message is one page, whatever an earlier message left in the count.
         messagePagesLeft = 1;
         if (found >= secretsForReward && (weaponsOwned & 0x80) == 0) {
             openMessage(77);

@@ -58,8 +58,7 @@ bool Game::fireWeapon() {
             spawnPlayerShot(gunX, y + 6144, 18 + l, false);
             break;
         default:
-            // Deliberate: the wrench has no projectile; nothing is placed and
-            // no ammunition is used.
+            // Faithful: the wrench has no projectile; nothing is placed and no ammunition is used.
             break;
     }
     if (frontScreen != 5) playSound(6);
@@ -89,8 +88,7 @@ void Game::spawnPlayerShot(int32_t x, int32_t y, int32_t t, bool burst) {
         const int32_t r = gameRandom();
         const bool placed = takeEffectSlot(p);
         if (placed) startAnimation(enemySlotCount + p.effectSlot, 1027, (r >> 7) & 3);
-        // Deliberate: a spark that gets no effect slot is dropped at once; it
-        // could never be drawn, and nothing would free its shot slot.
+        // Fix: a spark without an effect slot is dropped at once; never drawn, nothing would free its shot slot.
         if (!placed && t == shot::Spark) return;
         x += (r & 7) * 256;
         y += ((r >> 3) & 7) * 256;
@@ -128,7 +126,7 @@ void Game::spawnEnemyShot(int32_t x, int32_t y, int32_t t, bool facing, bool aim
         const int32_t r = gameRandom();
         const bool placed = takeEffectSlot(p);
         if (placed) startAnimation(enemySlotCount + p.effectSlot, 1027, (r >> 7) & 3);
-        // Deliberate: a spark without an effect slot is dropped, as the player's are.
+        // Fix: a spark without an effect slot is dropped, as the player's are.
         if (!placed && t == shot::Spark) return;
         for (int32_t k = 0; k < 3; ++k)
             spawnPlayerShot(x + (r & 7) * 256, y + ((r >> 3) & 7) * 256, shot::Spark, false);

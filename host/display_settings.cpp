@@ -84,8 +84,7 @@ bool displayConfigPath(std::string& path) {
         return !path.empty();
     }
     std::string base;
-    // Deliberate: an empty LOCALAPPDATA counts as unset, as for the saves;
-    // it would otherwise put display.cfg and its folder at the drive root.
+    // Fix: an empty LOCALAPPDATA counts as unset, as for the saves, not display.cfg at the drive root.
     if (!getEnvironment("LOCALAPPDATA", base) || base.empty()) return false;
     path = base + "/tbx-tn-port/display.cfg";
     return true;
@@ -101,8 +100,7 @@ bool saveDisplaySettingsTo(const std::string& path, const DisplaySettings& setti
     size_t cut = path.find_last_of("/\\");
     if (cut != std::string::npos) makeFolder(path.substr(0, cut));
     std::string line = formatDisplayConfig(settings);
-    // Deliberate: written to a temporary file and swapped in, so a full disk
-    // or a crash never leaves an empty or half-written display.cfg.
+    // Fix: written to a temporary file and swapped in, so display.cfg is never left empty or half-written.
     return writeFileAtomically(path, line.data(), line.size());
 }
 

@@ -29,9 +29,7 @@ public:
     // --watch-enemies: an enemy that moved more than 40 pixels in one frame.
     void watchEnemies(GameHooks& game, int32_t frame) {
         if (!game.enemiesExist()) return;
-        // Deliberate: enemies placed anew since the last frame (a room built,
-        // the title's walkers set out) start over: only their new positions
-        // are remembered, as they did not move there.
+        // Fix: enemies placed anew since the last frame start over: they did not move to their new positions.
         const int32_t placements = game.enemyPlacements();
         const bool placedAnew = placements != placements_;
         placements_ = placements;
@@ -133,8 +131,7 @@ int runDump(GameHooks& game, Graphics& framebuffer, const LaunchOptions& given, 
     if (options.clockMillis >= 0 && !simulatedClockActive()) useSimulatedClock(options.clockMillis);
     bool clock = options.clockMillis >= 0;
 
-    // Deliberate: only sensible widths are taken; a mistyped --width must not
-    // ask for gigabytes of framebuffer.
+    // Fix: only sensible widths are taken; a mistyped --width must not ask for gigabytes of framebuffer.
     if (options.dumpWidth != 240 && options.dumpWidth >= 1 && options.dumpWidth <= 8192)
         framebuffer.resize(options.dumpWidth);
     game.setScreenWidth(framebuffer.width);
@@ -172,7 +169,7 @@ int runDump(GameHooks& game, Graphics& framebuffer, const LaunchOptions& given, 
         } else {
             engine.runFrame(now, framebuffer);
             if (engine.quitRequested) {
-                // Deliberate: a quit still fails the run when its file could not be written.
+                // Fix: a quit still fails the run when its file could not be written.
                 return framebuffer.writeBmp(options.dumpPath) ? kDumpExitQuit : 1;
             }
             if (options.watchEnemies) logs.watchEnemies(game, j);

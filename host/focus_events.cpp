@@ -5,7 +5,7 @@
 namespace tn {
 
 void focusLost(Engine& engine, JavaExceptionReport report) {
-    // Deliberate: caught here, never left to unwind through the window procedure.
+    // Fix: caught here, never left to unwind through the window procedure.
     try {
         engine.pauseGame();
     } catch (const JavaException& e) {

@@ -6,7 +6,7 @@
 namespace tn {
 
 bool jumpToLevelReported(GameHooks& game, int32_t level, int32_t room, std::string& failure) {
-    // Deliberate: a throw here went past every handler and ended the process with nothing logged.
+    // Fix: a throw here went past every handler and ended the process with nothing logged.
     try {
         game.jumpToLevel(level, room);
         return true;

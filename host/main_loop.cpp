@@ -89,8 +89,7 @@ int runMainLoop(LoopPlatform& platform, GameHooks& game, Graphics& framebuffer, 
         ++frames;
 
         if (ms > 0) {
-            // Deliberate: the paused loop's wait is message-aware like every
-            // other, so regaining the focus is handled at once.
+            // Fix: the paused loop's wait is message-aware like every other, so regaining the focus is handled at once.
             waitUntil(platform, platform.nowMillis() + ms);
             deadline = platform.nowMillis();
         } else if (!engine.smoothFrames) {

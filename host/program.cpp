@@ -33,7 +33,7 @@ int runProgram(const std::vector<std::string>& args, const std::string& programP
     // the simulated frame time.
     if (!options.dumpPath.empty() && options.clockMillis >= 0) useSimulatedClock(options.clockMillis);
 
-    // Deliberate: a game that throws while it is made is reported and counts as one without data.
+    // Fix: a game that throws while it is made is reported and counts as one without data.
     std::unique_ptr<MIDlet> app;
     reportAndSurvive("start-up", [&] { app = createGame(); });
     Engine* game = app ? app->current : nullptr;

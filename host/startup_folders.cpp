@@ -30,8 +30,7 @@ std::string searchDataFolder(const std::string& exeFolder, const StartupEnvironm
 
 std::string resolveSavesFolder(const std::string& exeFolder, const StartupEnvironment& env) {
     std::string base;
-    // Deliberate: an empty LOCALAPPDATA counts as unset; it would otherwise
-    // put the saves at the root of the current drive.
+    // Fix: an empty LOCALAPPDATA counts as unset, not the saves at the root of the current drive.
     if (env.getEnvironment("LOCALAPPDATA", base) && !base.empty()) {
         env.makeFolder(base + "/tbx-tn-port");  // an existing folder or a failure is fine here
         return base + "/tbx-tn-port/saves";

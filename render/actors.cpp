@@ -70,8 +70,7 @@ void Enemy::turretPaint(Graphics& g, int32_t sx, int32_t sy) {
     const int32_t first = wallMount ? 6 : 0;
     int32_t n = 0;
     if (aimOut) {
-        // Deliberate: the aiming pose's byte lies beyond the enemy table (and
-        // its sprite may lie beyond the turret's); outside, the resting pose.
+        // Fix: the aiming pose's byte (or its sprite) may lie beyond its table; outside, the resting pose is drawn.
         const int32_t at = (action + 24) * 5;
         if (at >= 0 && at < G.enemyData.length) n = G.enemyData.at(at) + 2;
         if (first + 2 + n < 0 || first + 2 + n >= table.length) n = 0;

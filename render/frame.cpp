@@ -48,9 +48,7 @@ void Game::paint(Graphics& g) {
         g.translate(shift, 0);
     }
 
-    // Deliberate: whatever a painter throws, the true positions, frameMillis
-    // and the translation are put back, so that interpolated positions never
-    // feed the next step.
+    // Fix: whatever a painter throws, true positions, frameMillis and translation are put back for the next step.
     struct Restore {
         Game& game;
         Graphics& g;
@@ -182,8 +180,7 @@ void Game::paintState(Graphics& g) {
 }
 
 void Game::paintLoadingScreen(Graphics& g) {
-    // Deliberate: once all seventeen steps are done the bar is not drawn on
-    // any frame; at step 17 its fill would run 9 pixels past its frame.
+    // Fix: the bar is not drawn once all seventeen steps are done; at step 17 its fill would overrun its frame.
     const bool drawBar = loadStep <= 16;
     if (repaintThisFrame) {
         const Image* picture = loadingImage;

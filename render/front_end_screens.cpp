@@ -75,7 +75,7 @@ void Game::paintTitleMenu(Graphics& g) {
     g.setClip(0, 0, canvasWidth, canvasHeight);
     g.drawImage(titleLogo, screenCentreX, 4, kCentred);
     static constexpr int32_t texts[7] = {2, 3, 363, 4, 5, 6, 7};
-    // Deliberate: a missing logo is a gap of height 0, not a null read.
+    // Fix: a missing logo is a gap of height 0, not a null read.
     int32_t y = (titleLogo != nullptr ? titleLogo->height : 0) + (lineHeight >> 1) + 10;
     for (int32_t k = 0; k < 7; ++k) {
         itemY.at(k) = y;
@@ -149,8 +149,7 @@ void Game::paintHelpPage(Graphics& g) {
         } else {
             textBoxLines = Arr<String>();
             textBoxLineCount = 0;
-            // Deliberate: the scroll position goes with the lines, or a later
-            // layout that fails leaves a box scrolled into nothing.
+            // Fix: the scroll goes with the lines, or a later failed layout leaves the box scrolled into nothing.
             textBoxTop = 0;
             clearEntryTexts();
         }
@@ -382,7 +381,7 @@ void Game::paintTextBox(Graphics& g) {
     textBoxAtEnd = i == textBoxLineCount;
     g.setClip(0, 0, canvasWidth, canvasHeight);
     if (textBoxAtEnd && textBoxTop == 0) return;  // everything fits: no scroll bar
-    // Deliberate: a box without lines has no bar to scale (a division by 0).
+    // Fix: a box without lines has no bar to scale (a division by 0).
     if (textBoxLineCount <= 0) return;
     g.setColor(colour);
     g.drawRect(textBoxX + textBoxWidth, textBoxY, 4, textBoxHeight);

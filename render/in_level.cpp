@@ -80,8 +80,7 @@ void Game::paintChallengeBar(Graphics& g) {
     g.setColor(0xFF000000);
     g.fillRect(0, 299, screenWidth, 21);
     setFont(redFont);
-    // Deliberate: the counter is arenaCount, the arena's live enemies
-    // counted by the world step.
+    // Faithful: the counter is arenaCount, the arena's live enemies counted by the world step.
     if (arenaCount != lastArenaShown || arenaText.isNull()) {
         lastArenaShown = arenaCount;
         arenaText = String::valueOf(arenaCount) + getText(332);
@@ -142,7 +141,7 @@ void Game::paintGrappleIcon(Graphics& g) {
 }
 
 void Game::paintMessageBox(Graphics& g) {
-    // Deliberate: a page whose painting throws reads as drawn to its end, so that select still closes it.
+    // Fix: a page whose painting throws reads as drawn to its end, so that select still closes it.
     messageNextStart = -1;
     paintMessageFrame(g);
     messageNextStart = paintMessageText(g, messagePageStart);

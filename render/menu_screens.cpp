@@ -126,9 +126,7 @@ void Game::paintEnding(Graphics& g) {
     paintFramedBackground(g, 0);
     const int32_t y = paintTitle(g, 80);
     g.setClip(0, 0, canvasWidth, canvasHeight);
-    // Deliberate: the picture counter swings up to 15 while the table holds
-    // 15 pictures; the last one stands in for any picture beyond the table,
-    // and the rest of the screen is drawn whatever the table holds.
+    // Fix: the picture counter reaches 15, past the table: the last stands in; the screen is drawn whatever it holds.
     const int32_t count = endingFrames.isNull() ? 0 : endingFrames.length;
     if (count > 0) {
         const Sprite* reference = endingFrames.at(count < 15 ? count - 1 : 14);

@@ -65,8 +65,7 @@ uint8_t low8(int32_t v) { return static_cast<uint8_t>(v & 0xFF); }
 }  // namespace
 
 bool AnimationTables::loadSet(int32_t id, const uint8_t* data, int32_t size) {
-    // Deliberate: a missing, truncated or oversized set is refused whole, so
-    // a damaged entry can never leave half a set in the shared tables.
+    // Fix: a missing, truncated or oversized set is refused whole, never leaving half a set in the shared tables.
     if (data == nullptr || size < 10) return false;
     if (setIds.size() >= static_cast<size_t>(kMaxOffset)) return false;
     const int32_t n = ((data[0] << 8) | data[1]) & 0x7FFF;
@@ -173,7 +172,7 @@ int32_t AnimationTables::duration(int32_t animStart, int32_t keyFrame) const {
 void AnimationTables::startAnimation(int32_t s, int32_t setId, int32_t anim) {
     size_t i = 0;
     while (i < setIds.size() && setIds[i] != setId) ++i;
-    // Deliberate: a set that was never loaded leaves the slot as it was.
+    // Fix: a set that was never loaded leaves the slot as it was.
     if (i == setIds.size()) return;
     AnimationSlot& sl = slot(s);
     const int64_t index = int64_t{setFirstAnim[i]} + anim;
@@ -224,8 +223,7 @@ bool AnimationTables::advanceAnimation(int32_t s, int32_t elapsed) {
             best = priority;
         }
         d = duration(o, k);
-        // Deliberate: an endless animation whose key frames all last 0 ms
-        // would never use up the elapsed time; stop after one such pass.
+        // Fix: an endless animation of 0 ms key frames never uses up the elapsed time; stop after one such pass.
         if (d == 0 && loopsLeft < 0) {
             if (++zeroSteps > count) {
                 t = 0;

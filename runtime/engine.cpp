@@ -71,11 +71,7 @@ void Engine::tickKeys() {
 }
 
 void Engine::resetKeys() {
-    // Deliberate: the keys that were down stay held with their release
-    // pending, so the next tick reports them in releasedKeys (and in neither
-    // pressedKeys nor downKeys). Clearing pendingHeld too would swallow those
-    // releases. Releases still pending from an earlier reset (pause, then
-    // resume, before any tick) are kept the same way.
+    // Fix: keys down stay held with release pending, so the next tick reports them released; earlier releases stay too.
     const int32_t releasing = downKeys | (pendingHeld & pendingReleased);
     pendingReleased |= releasing;
     pendingHeld = releasing;
@@ -144,7 +140,7 @@ int32_t truncatedMillis(double ms) { return static_cast<int32_t>(static_cast<int
 int32_t Engine::runFrame(double now, Graphics& g) {
     if (!started) {
         started = true;
-        // Deliberate: the start event and the sound pump are game code as update and paint are.
+        // Fix: the start event and the sound pump are game code as update and paint are.
         reportAndSurvive("start", [this] { onEvent(0); });
     }
     if (paused) {

@@ -38,8 +38,7 @@ bool writeFileAtomically(const std::string& path, const void* data, size_t size)
     if (!f) return false;
     bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
     ok = (std::fflush(f) == 0) && ok;
-    // Deliberate: flushed to the disk before the replace, so that a power cut
-    // cannot leave the new name on a file whose bytes never reached it.
+    // Fix: flushed to the disk before the replace, so a power cut cannot leave the new name on unwritten bytes.
     ok = ok && flushToDisk(f);
     ok = (std::fclose(f) == 0) && ok;
     if (ok) ok = replaceFile(tmp, path);

@@ -59,7 +59,7 @@ inline void put32(uint8_t* p, uint32_t v) {
 Graphics::Graphics() : pixels(static_cast<size_t>(240) * kHeight, kOpaqueBlack) {}
 
 void Graphics::resize(int32_t w) {
-    // Deliberate: a negative width gives an empty framebuffer instead of a huge allocation.
+    // Fix: a negative width gives an empty framebuffer instead of a huge allocation.
     width = w < 0 ? 0 : w;
     height = kHeight;
     pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), kOpaqueBlack);
@@ -325,7 +325,7 @@ bool Graphics::writeBmp(const std::string& path) const {
     put32(header + 22, static_cast<uint32_t>(-height));
     put16(header + 26, 1u);
     put16(header + 28, 32u);
-    // Deliberate: every write and the close are checked, so a full disk is reported as a failure.
+    // Fix: every write and the close are checked, so a full disk is reported as a failure.
     bool ok = std::fwrite(header, 1, sizeof header, f) == sizeof header;
     if (ok && !pixels.empty()) ok = std::fwrite(pixels.data(), sizeof(uint32_t), pixels.size(), f) == pixels.size();
     if (std::fclose(f) != 0) ok = false;

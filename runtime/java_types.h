@@ -126,7 +126,7 @@ inline int32_t shr(int32_t value, int32_t count) { return value >> (count & 31);
 // Java's int division and remainder, for divisors that come from data: a
 // zero divisor throws "ArithmeticException" instead of trapping, and
 // MIN_VALUE / -1 wraps to MIN_VALUE (remainder 0) instead of overflowing.
-// Deliberate: a native division by a zero from data traps and ends the process.
+// Faithful: a zero divisor throws as Java's does; a native division by a zero from data traps and ends the process.
 inline int32_t javaDiv(int32_t a, int32_t b) {
     if (b == 0) throwJava("ArithmeticException");
     return b == -1 ? static_cast<int32_t>(0u - static_cast<uint32_t>(a)) : a / b;

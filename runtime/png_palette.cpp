@@ -24,8 +24,7 @@ uint32_t paletteHash(const int8_t* bytes, int32_t count) {
 
 bool patchPngPalette(uint8_t* buf, size_t size, const int8_t* palette, int32_t paletteLength) {
     if (size < 16) return false;
-    // Deliberate: offsets are 64-bit, so a chunk length near 2^32 ends the walk rather
-    // than wrap around to an earlier chunk.
+    // Fix: offsets are 64-bit, so a chunk length near 2^32 ends the walk rather than wrap to an earlier chunk.
     const uint64_t end = size;
     uint64_t c = 8;
     for (;;) {

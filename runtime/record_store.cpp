@@ -12,8 +12,7 @@ std::string recordFileName(const std::string& folder, int32_t id) { return folde
 
 Arr<int8_t> readRecord(int32_t id) {
     const std::string path = recordFileName(savesFolder(), id);
-    // Deliberate: a temporary left by a save that was killed before it could
-    // replace the record is removed; the record itself is whole either way.
+    // Fix: a temporary left by a killed save is removed; the record itself is whole either way.
     removeFile(temporaryFileFor(path));
     std::vector<uint8_t> bytes;
     if (!readWholeFile(path, bytes, 0x7FFFFFFF)) return Arr<int8_t>();
@@ -28,9 +27,7 @@ bool writeRecord(int32_t id, const Arr<int8_t>& bytes) {
         removeFile(path);
         return true;
     }
-    // Deliberate: the new bytes go to a temporary file that then replaces the
-    // record in one step. Deleting first and writing after would lose the
-    // record whenever the write fails (full disk, folder gone, no access).
+    // Fix: a temporary file replaces the record in one step; deleting first lost the record when the write failed.
     return writeFileAtomically(path, bytes.raw(), static_cast<size_t>(bytes.length));
 }
 

@@ -41,9 +41,7 @@ int32_t ReadStream::readInt() {
 
 bool parsePack(const std::vector<uint8_t>& file, Pack& out) {
     out = Pack();
-    // Deliberate: every position and the sum of the sizes are computed in 64
-    // bits. Summed in 32 bits, sizes such as 0x7FFFFFFF, 0x7FFFFFFF, 2 wrap
-    // to a stored total of 0 and the entries would point far past the data.
+    // Fix: positions and the sum of sizes are 64-bit; in 32 bits sizes can wrap to a total 0 and point past the data.
     const uint64_t fileSize = file.size();
     if (fileSize < 3) return false;
     const uint64_t width = (file[0] & 1) ? 4 : 2;

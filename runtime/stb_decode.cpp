@@ -8,15 +8,13 @@
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
-// Deliberate: PNG only. The game's pictures are all PNG, and stb 2.27's
-// JPEG decoder reads past its tables on damaged progressive pictures.
+// Fix: PNG only: the game's pictures are all PNG, and stb 2.27's JPEG reads past its tables on damaged data.
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
 #define STBI_NO_LINEAR
 #define STBI_NO_HDR
 #define STBI_NO_FAILURE_STRINGS
-// Deliberate: a header may claim any size; pictures this large are refused
-// instead of letting a few bytes of damaged data ask for gigabytes.
+// Fix: pictures this large are refused, so a few damaged header bytes cannot ask for gigabytes.
 #define STBI_MAX_DIMENSIONS 8192
 
 #if defined(__GNUC__)
@@ -37,15 +35,11 @@ namespace tn {
 
 uint8_t* decodeRgba(const uint8_t* data, size_t size, int32_t* width, int32_t* height) {
     if (data == nullptr || size == 0 || size > static_cast<size_t>(INT_MAX)) return nullptr;
-    // Deliberate: stb 2.27 overruns its Huffman tables on a table of more
-    // than 256 codes; such pictures are refused before it sees them, should
-    // its JPEG decoder ever be built in again.
+    // Fix: more than 256 Huffman codes overrun stb 2.27's tables; refused first, should its JPEG come back.
     if (!jpegTablesAreSafe(data, size)) return nullptr;
-    // Deliberate: a chunk longer than the file would have stb allocate its
-    // claimed size first; such files are refused.
+    // Fix: a chunk longer than the file would have stb allocate its claimed size first; such files are refused.
     if (!pngChunksFit(data, size)) return nullptr;
-    // Deliberate: a zero-length IDAT makes stb copy into a null buffer; the
-    // empty chunks carry nothing and are dropped first.
+    // Fix: a zero-length IDAT makes stb copy into a null buffer; empty chunks carry nothing and are dropped first.
     std::vector<uint8_t> withoutEmpty;
     if (pngHasEmptyDataChunk(data, size)) {
         withoutEmpty = withoutEmptyDataChunks(data, size);

@@ -42,7 +42,7 @@ void TileLayer::setup(int32_t cols, int32_t rowCount, const Image* image, int32_
     tileSrcX.clear();
     tileSrcY.clear();
     tileOpaque.clear();
-    // Deliberate: tiles of no width or height would number without end.
+    // Fix: tiles of no width or height would number without end.
     if (image == nullptr || tw <= 0 || th <= 0) return;
     for (int32_t y = 0; y <= image->height - th; y += th) {
         for (int32_t x = 0; x <= image->width - tw; x += tw) {

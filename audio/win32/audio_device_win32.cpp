@@ -32,8 +32,7 @@ public:
     }
 
     bool playWav(const void* data, size_t size, bool async, bool loop, uint32_t& error) override {
-        // Deliberate: PlaySound takes a null sound as "stop" and would report success; bytes too few for
-        // a RIFF header are refused instead of read past.
+        // Fix: PlaySound reads a null sound as "stop"; null or too short for a RIFF header is refused, not read past.
         if (!data || size < 12) {
             error = ERROR_INVALID_DATA;
             return false;
@@ -49,7 +48,7 @@ public:
 
     int32_t waveOutCount() override { return static_cast<int32_t>(waveOutGetNumDevs()); }
 
-    // Deliberate: device names are read with the wide calls, so audio.log gets them right in UTF-8.
+    // Fix: device names are read with the wide calls, so audio.log gets them right in UTF-8.
     bool waveOutName(int32_t index, std::string& name) override {
         WAVEOUTCAPSW caps = {};
         if (waveOutGetDevCapsW(static_cast<UINT_PTR>(index), &caps, sizeof caps) != MMSYSERR_NOERROR) return false;

@@ -12,10 +12,7 @@ namespace tn {
 
 namespace {
 
-// Deliberate: the crash path touches no heap of ours (it may be exhausted or
-// broken): the symbols are read at start-up, the file is written with the
-// system's calls from static buffers, and a stack guarantee leaves the
-// handler room after a stack overflow.
+// Fix: the crash path uses no heap of ours (symbols read at start, static buffers); a stack guarantee leaves it room.
 HANDLE crashFile = INVALID_HANDLE_VALUE;
 char lineBuffer[1024];
 FixedSymbolInfo symbolBuffer;

@@ -55,9 +55,7 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 void destroyGameWindow(Win32GameWindow& window) {
-    // Deliberate: the window goes before the game and framebuffer it points
-    // to; until now it outlived them, and any message sent to it afterwards
-    // (a repaint, a focus change) would have reached freed objects.
+    // Fix: the window goes before the game and framebuffer it points to; later messages reached freed objects.
     window.engine = nullptr;
     window.framebuffer = nullptr;
     window.display = nullptr;

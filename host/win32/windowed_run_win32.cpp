@@ -32,8 +32,7 @@ int runWindowed(GameHooks& game, DisplayControl& display, const LaunchOptions& o
     Win32GameWindow* window =
         createGameWindow(display, settings, fullscreen, framebuffer, engine, parsePresentChoice(options.presenter));
     if (!window) {
-        // Deliberate: a run without its window is a failure, said and exited
-        // with 1; it used to end at once with 0 and no word.
+        // Fix: a run without its window fails with a message and exit code 1; it used to end silently with 0.
         showMessageBox("Tinhollow",
                        "Could not create the game's window (Windows error " + std::to_string(GetLastError()) +
                            "). Is there a display?",

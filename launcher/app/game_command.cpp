@@ -44,8 +44,7 @@ std::string quoteArgument(const std::string& argument) {
 std::string gameCommandLine(const std::string& program, const std::string& dataFolder, bool windowed) {
     // The program name is split by its own rule (up to the next quote, no
     // escapes), and a path can't hold a quote: it goes in as it is.
-    // Deliberate: the data folder is quoted by the escaping rules, so one
-    // ending in a backslash no longer swallows its closing quote.
+    // Fix: the data folder is quoted by the escaping rules, so a trailing backslash keeps its closing quote.
     return "\"" + program + "\" --data " + quoteArgument(dataFolder) + (windowed ? " --windowed" : " --fullscreen");
 }
 

@@ -98,8 +98,7 @@ std::string settingsFileText(const LauncherSettings& settings) {
 
 bool writeSettings(const std::string& path, const LauncherSettings& settings) {
     std::string text = settingsFileText(settings);
-    // Deliberate: written to a temporary file and swapped in, so a full disk
-    // or a crash never leaves an empty launcher.cfg without gameData.
+    // Fix: written to a temporary file and swapped in, so launcher.cfg never loses gameData to a full disk or crash.
     return writeFileAtomically(path, text.data(), text.size());
 }
 

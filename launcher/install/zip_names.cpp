@@ -45,8 +45,7 @@ std::string unsafeNameReason(const std::string& name) {
         if (c == '\\') c = '/';
     if (n.empty()) return "the name is empty";
     if (n[0] == '/') return "it starts at the root of the drive";
-    // Deliberate: a colon anywhere (a drive, or an alternate data stream) and
-    // a NUL byte (which would cut the name short) are refused.
+    // Fix: a colon anywhere (a drive or an alternate data stream) and a NUL byte (cuts the name) are refused.
     if (n.find(':') != std::string::npos) return "a colon names a drive or a stream";
     if (n.find('\0') != std::string::npos) return "it holds a NUL byte";
     size_t start = 0;
@@ -57,11 +56,9 @@ std::string unsafeNameReason(const std::string& name) {
         start = stop + 1;
         if (element.empty() || element == ".") continue;
         if (element == "..") return "a '..' leaves the folder";
-        // Deliberate: dots-and-spaces elements such as ".. " or "..." are
-        // refused too, since Windows trims them to "..".
+        // Fix: dots-and-spaces elements such as ".. " or "..." are refused too: Windows trims them to "..".
         if (isParentLike(element)) return "Windows reads '" + element + "' as '..'";
-        // Deliberate: Windows drops a trailing dot or space, so "a." and "a"
-        // would be one file, and a device name opens the device, not a file.
+        // Fix: Windows drops a trailing dot or space ("a." is "a"), and a device name opens the device.
         if (element.back() == '.' || element.back() == ' ')
             return "Windows drops the trailing dot or space of '" + element + "'";
         if (isDeviceName(element)) return "'" + element + "' is a device on Windows";

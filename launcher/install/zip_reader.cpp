@@ -115,9 +115,7 @@ bool hasLocalHeader(const std::vector<uint8_t>& buffer, const ZipEntry& e) {
            le32(buffer, e.localHeaderOffset) == kLocalSignature;
 }
 
-// Deliberate: many directory records may point at one local header, so that
-// a small archive unpacks to far more than it holds; entries whose headers
-// and data overlap are refused before anything is written.
+// Fix: overlapping entries (many records on one header, a zip bomb) are refused before anything is written.
 bool entriesAreDisjoint(const std::vector<uint8_t>& buffer, const std::vector<ZipEntry>& entries, std::string& error) {
     struct Range {
         uint64_t from, to;
@@ -142,14 +140,12 @@ bool entriesAreDisjoint(const std::vector<uint8_t>& buffer, const std::vector<Zi
     return true;
 }
 
-// Deliberate: the local header must name the entry as the directory does,
-// so that other readers of the archive see the same names we checked.
+// Fix: the local header must name the entry as the directory does, so other readers see the names we checked.
 bool localNameMatches(const std::vector<uint8_t>& buffer, const ZipEntry& e) {
     if (!hasLocalHeader(buffer, e)) return true;  // reported by locateEntryData
     const uint64_t at = uint64_t{e.localHeaderOffset} + kLocalFixedSize;
     const uint64_t length = le16(buffer, e.localHeaderOffset + 26);
-    // Deliberate: compared as bytes; char is signed here, so comparing it with
-    // the buffer's uint8_t failed for every name byte from 0x80 up (UTF-8).
+    // Fix: compared as bytes; signed char against uint8_t failed for every name byte from 0x80 up (UTF-8).
     return length == e.name.size() && at + length <= buffer.size() &&
            (length == 0 || std::memcmp(e.name.data(), buffer.data() + at, static_cast<size_t>(length)) == 0);
 }
@@ -181,7 +177,7 @@ bool extractEntry(Extraction& x, const ZipEntry& e, std::string& error) {
     if (!locateEntryData(buffer, e, offset, error)) return false;
 
     auto withinTotal = [&](uint64_t size) {
-        // Deliberate: one archive never writes more than kMaxExtractedBytes in all.
+        // Fix: one archive never writes more than kMaxExtractedBytes in all.
         if (size > kMaxExtractedBytes - x.written) {
             error = "the archive is too large to install";
             return false;
@@ -203,8 +199,7 @@ bool extractEntry(Extraction& x, const ZipEntry& e, std::string& error) {
         return false;
     }
     uint64_t wanted = e.uncompressedSize;
-    // Deliberate: a declared size that no stream of this length could produce,
-    // or one beyond the reader's limit, fails before anything is allocated.
+    // Fix: a size no stream of this length could produce, or past the limit, fails before anything is allocated.
     if (wanted > kMaxEntryBytes || wanted > uint64_t{e.compressedSize} * kMaxInflateRatio) {
         error = entryMessage(e, "did not decompress cleanly");
         return false;

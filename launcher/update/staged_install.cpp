@@ -135,8 +135,7 @@ void rollBack(const std::vector<InstalledFile>& done, const UpdateEnvironment& e
 }
 
 // Depth first, in the order the system lists each folder.
-// Deliberate: links and junctions are neither entered nor installed,
-// whatever the library takes them for.
+// Fix: links and junctions are neither entered nor installed, whatever the library takes them for.
 bool collectStagedFiles(const fs::path& folder, const fs::path& stagingCanonical, const fs::path& root,
                         std::vector<InstallPair>& pairs) {
     std::error_code ec;
@@ -241,7 +240,7 @@ bool stagedInstall(const std::string& exeFolder, const ReleaseInfo& release, con
         return false;
     };
 
-    // Deliberate: the download gets a fixed name; the asset's name comes from the network and is only shown.
+    // Fix: the download gets a fixed name; the asset's name comes from the network and is only shown.
     const std::string zipPath = utf8Text(updateFolder / update::kDownloadName);
     const std::string sigPath = zipPath + update::kSignatureSuffix;
     const std::string downloading = "Downloading " + release.tag + kEllipsis;
@@ -250,10 +249,10 @@ bool stagedInstall(const std::string& exeFolder, const ReleaseInfo& release, con
         report(progress, 0, downloading, received, total);
     };
     std::string message;
-    // Deliberate: the download stops past what the zip reader would accept.
+    // Fix: the download stops past what the zip reader would accept.
     if (!download(release.downloadUrl, zipPath, env.downloadLimit, onChunk, message, env.fetch)) return fail(message);
 
-    // Deliberate: nothing downloaded is unpacked or run before its detached signature checks out.
+    // Fix: nothing downloaded is unpacked or run before its detached signature checks out.
     if (!download(release.downloadUrl + update::kSignatureSuffix, sigPath, 4096, nullptr, message, env.fetch)) {
         if (message == kHttpNotFoundText)
             return fail("the release has no signature \xE2\x80\x94 the update was not installed");
@@ -277,9 +276,7 @@ bool stagedInstall(const std::string& exeFolder, const ReleaseInfo& release, con
     if (!looksLikeBuild(names)) return fail("the downloaded archive does not look like a Tinhollow build");
     report(progress, 1, "Unpacking" + std::string(kEllipsis));
     if (!env.extract(zipPath, utf8Text(staging), message)) return fail(message);
-    // Deliberate: the signature covers the zip but not the tag, so the
-    // package names its version itself; an older signed build served under
-    // a newer tag is refused.
+    // Fix: the signature leaves out the tag, so the package names its version; an older build under a new tag fails.
     if (!signedVersionFits(staging, release.version, env.currentVersion)) return fail(kVersionMismatchText);
     report(progress, 2, "Installing" + std::string(kEllipsis));
 
@@ -292,9 +289,7 @@ bool stagedInstall(const std::string& exeFolder, const ReleaseInfo& release, con
         return fail("could not read the unpacked update");
     if (pairs.empty()) return fail("the update contained no files");
 
-    // Deliberate: every file to be moved aside is listed, and the list
-    // written, before the first move, so that a crash at any point leaves
-    // each moved file listed and the next start deletes only what we moved.
+    // Fix: all files to move aside are listed and written first, so after a crash only what we moved is deleted.
     InstallList moved(root);
     moved.load();
     std::vector<fs::path> toMove;
@@ -321,7 +316,7 @@ bool stagedInstall(const std::string& exeFolder, const ReleaseInfo& release, con
             if (!env.moveAside(target, old)) {
                 error = "could not move " + target + " aside (is the game still running?)";
                 forgetUnmoved(done);
-                // Deliberate: a failed install puts back what it already replaced instead of leaving a mix.
+                // Fix: a failed install puts back what it already replaced instead of leaving a mix.
                 rollBack(done, env, moved);
                 return false;
             }
@@ -347,7 +342,7 @@ void cleanupOldFiles(const std::string& exeFolder) {
     if (exeFolder.empty()) return;
     try {
         const fs::path root = fsPath(exeFolder);
-        // Deliberate: only the ".old" files an update recorded are deleted, never every ".old" of the folder.
+        // Fix: only the ".old" files an update recorded are deleted, never every ".old" of the folder.
         InstallList moved(root);
         moved.load();
         moved.deleteRecordedFiles();

@@ -68,8 +68,7 @@ bool getEnvironment(const char* name, std::string& value) {
 }
 
 std::string modulePath(ModuleFileNameFunction moduleFileName) {
-    // Deliberate: the buffer grows until the path fits (GetModuleFileName
-    // cuts it off at the buffer's size), instead of giving up at MAX_PATH.
+    // Fix: the buffer grows until the path fits (GetModuleFileName cuts it short), instead of stopping at MAX_PATH.
     std::wstring buf(MAX_PATH, L'\0');
     for (;;) {
         const DWORD n = moduleFileName(nullptr, buf.data(), static_cast<DWORD>(buf.size()));

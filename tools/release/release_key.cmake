@@ -23,8 +23,7 @@ function(tn_release_openssl what)
   endif()
 endfunction()
 
-# Deliberate: one key setting without the other would sign with the
-# development key and ship launchers that refuse every later release.
+# Fix: one key setting alone would sign with the development key and ship launchers that refuse later releases.
 if((TN_RELEASE_PRIVATE_KEY STREQUAL "") AND NOT (TN_RELEASE_PUBLIC_KEY STREQUAL ""))
   message(FATAL_ERROR "TN_RELEASE_PUBLIC_KEY is set but TN_RELEASE_PRIVATE_KEY is not: give both, or neither "
     "for this build folder's development key")
@@ -33,9 +32,7 @@ elseif(NOT (TN_RELEASE_PRIVATE_KEY STREQUAL "") AND (TN_RELEASE_PUBLIC_KEY STREQ
     "for this build folder's development key")
 endif()
 
-# Deliberate: no signing key is committed and none is built in. Without the
-# settings, each build folder makes a development key pair once and keeps it,
-# so a development launcher accepts only packages signed in its own folder.
+# Fix: no key is committed or built in; unset, each build folder makes its own development pair once and keeps it.
 set(tn_signing_key "${TN_RELEASE_PRIVATE_KEY}")
 if(tn_signing_key STREQUAL "")
   set(tn_dev_key_dir ${CMAKE_BINARY_DIR}/release-dev-key)

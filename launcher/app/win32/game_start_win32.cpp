@@ -38,8 +38,7 @@ void playGame(LauncherApp& app) {
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (msg.message == WM_QUIT) {
-                // Deliberate: kept for the main loop, which would otherwise wait
-                // for ever with the window gone.
+                // Fix: kept for the main loop, which would otherwise wait for ever with the window gone.
                 quit = true;
                 quitCode = msg.wParam;
                 continue;

@@ -18,7 +18,7 @@ void showNow(LauncherApp& app) {
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
-            // Deliberate: left for the main loop instead of being swallowed here.
+            // Fix: left for the main loop instead of being swallowed here.
             PostQuitMessage(static_cast<int>(msg.wParam));
             break;
         }
@@ -42,8 +42,7 @@ void chooseAndInstall(LauncherApp& app) {
     std::string error;
     const bool ok = installGameFiles(jar, dataFolder, error);
     app.installing = false;
-    // Deliberate: the folder is remembered before anything else, even when a
-    // close queued during the install has already destroyed the window.
+    // Fix: the folder is remembered first, even when a close queued during the install destroyed the window.
     if (ok) {
         app.settings.gameData = storedDataValue(app.exeFolder, dataFolder);
         writeSettings(app.settingsPath, app.settings);

@@ -19,8 +19,7 @@ namespace {
 
 constexpr int kArtResource = 101;
 constexpr int kIconResource = 102;
-// Deliberate: WS_CLIPCHILDREN, so repainting the panel never paints over the
-// buttons (they draw the panel behind their own rounded corners).
+// Fix: WS_CLIPCHILDREN, so the panel never paints over the buttons (they draw it behind their rounded corners).
 constexpr DWORD kWindowStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
 std::string findExeFolder() {
@@ -74,8 +73,7 @@ HFONT makeFont(int points, int weight, int dpi) {
 }
 
 // The frame the launcher's style adds.
-// Deliberate: measured at the window's own density where the system can tell
-// it (a per-monitor aware window on a second monitor has a different frame).
+// Fix: measured at the window's own density when the system can tell (another monitor, another frame).
 void frameSize(int dpi, int& width, int& height) {
     RECT r{0, 0, 100, 100};
     auto adjust = user32Function<BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");

@@ -32,9 +32,7 @@ void removeTree(const std::wstring& path) {
         DeleteFileW(path.c_str());  // a file, or a link to one: the link itself
         return;
     }
-    // Deliberate: std::filesystem::remove_all of MinGW's library enters
-    // junctions and links to folders and empties their targets; a reparse
-    // point is only ever removed itself.
+    // Fix: MinGW's remove_all empties the targets of junctions and folder links; a reparse point is removed alone.
     if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
         WIN32_FIND_DATAW found;
         HANDLE find = FindFirstFileW((path + L"\\*").c_str(), &found);
