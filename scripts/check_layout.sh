@@ -51,7 +51,7 @@ while read -r file line inc; do
       esac ;;
     audio/*)
       case "$top" in game | render | host | launcher | tools)
-        fail "$at: audio-below: audio/ includes only runtime/ and itself, not \"$inc\"" ;;
+        fail "$at: audio-below: audio/ includes nothing above it, not \"$inc\"" ;;
       esac ;;
     game/* | render/*)
       case "$top" in
@@ -71,7 +71,7 @@ while read -r file line inc; do
       esac ;;
     launcher/*)
       case "$top" in audio | game | render | host)
-        fail "$at: launcher-alone: the launcher includes only runtime/ and itself, not \"$inc\"" ;;
+        fail "$at: launcher-alone: the launcher includes nothing of the game program but runtime/, not \"$inc\"" ;;
       esac ;;
   esac
   if [ "$inc" = game/game_factory.h ]; then
@@ -85,8 +85,7 @@ done <<<"$includes"
 old_tag="Deliberat""e:"
 while IFS= read -r hit; do
   if [ -n "$hit" ]; then fail "$hit: note-tag: \"$old_tag\" is retired; tag the note Faithful: or Fix: (see FAITHFULNESS.md)"; fi
-done < <(printf '%s\n' "$files" | grep -v -E '^(build|tests/replay/.*\.(bin|bmp))' \
-  | xargs -r -d '\n' grep -I -n -H -F "$old_tag" | cut -d: -f1,2 || true)
+done < <(printf '%s\n' "$files" | xargs -r -d '\n' grep -I -n -H -F "$old_tag" | cut -d: -f1,2 || true)
 
 if [ -n "$failures" ]; then
   printf 'layout check: FAILED\n%s' "$failures"
