@@ -25,8 +25,7 @@ void Game::bossDamage(Enemy& hit, int32_t shotType) {
     }
 }
 
-void Enemy::bossDyingWork() {
-    Game& G = *Game::instance;
+void Enemy::bossDyingWork(Game& G) {
     const int32_t top = ((y >> 8) - G.actorHeight) * 256;
     auto spark = [&](int32_t sx, int32_t offset) {
         G.spawnEnemyShot(sx, top + offset, shot::Spark, facingRight, false, 0, variant);
@@ -54,10 +53,9 @@ void Enemy::bossDyingWork() {
     }
 }
 
-void Enemy::bossStep() {
-    Game& G = *Game::instance;
+void Enemy::bossStep(Game& G) {
     if (G.currentLevel == 4) {
-        setEnemyAnim(type, 0);
+        setEnemyAnim(G, type, 0);
         facingRight = false;
         return;
     }
@@ -70,7 +68,7 @@ void Enemy::bossStep() {
             vx = 0;
             action = 0;
         }
-        if (type == enemytype::BossPart6) setEnemyAnim(6, G.bossActive7 ? 0 : 2);
+        if (type == enemytype::BossPart6) setEnemyAnim(G, 6, G.bossActive7 ? 0 : 2);
     } else {
         const bool facingPlayer = facingRight ? dx > 0 : dx < 0;
         bool moved = false;
@@ -86,7 +84,7 @@ void Enemy::bossStep() {
             moved = true;
         }
         if (moved && type == enemytype::BossPart6 && action != enemyaction::Walking && animRunning) {
-            setEnemyAnim(6, G.bossActive7 ? 1 : 3);
+            setEnemyAnim(G, 6, G.bossActive7 ? 1 : 3);
             action = 1;
         }
     }
@@ -95,7 +93,7 @@ void Enemy::bossStep() {
         case enemytype::BossPart7: {
             if (!animRunning) {
                 G.bossCharging = false;
-                setEnemyAnim(7, 0);
+                setEnemyAnim(G, 7, 0);
                 action = 0;
             }
             const int32_t ady = std::abs(dy);
@@ -104,19 +102,19 @@ void Enemy::bossStep() {
                 if (inFront && action != enemyaction::Attacking) {
                     fired = false;
                     timer = 0;
-                    setEnemyAnim(7, 3);
+                    setEnemyAnim(G, 7, 3);
                     action = 3;
                     G.bossCharging = true;
                 }
             } else if (action != enemyaction::Idle && animRunning) {
                 action = 0;
-                setEnemyAnim(7, 0);
+                setEnemyAnim(G, 7, 0);
                 G.bossCharging = false;
                 timer = 0;
             }
             if (action == enemyaction::Attacking) {
                 timer += G.frameMillis;
-                if (timer >= 700 && !fired && attackTouchesPlayer()) {
+                if (timer >= 700 && !fired && attackTouchesPlayer(G)) {
                     G.health -= G.variantDamage.at(variant);
                     G.hudDirty = true;
                     if (G.playerAction != action::Dying) {
@@ -136,7 +134,7 @@ void Enemy::bossStep() {
             const bool inFront = facingRight ? dx >= 58 && dx <= 227 : dx <= -58 && dx >= -227;
             if (dy > -76 && inFront) {
                 if (timer > 1000) {
-                    setEnemyAnim(5, 3);
+                    setEnemyAnim(G, 5, 3);
                     timer = 0;
                     action = 3;
                     G.spawnEnemyShot(x + (facingRight ? 7296 : -7296),
@@ -145,7 +143,7 @@ void Enemy::bossStep() {
                 }
             } else if (action != enemyaction::Idle && animRunning) {
                 action = 0;
-                setEnemyAnim(5, G.bossCharging && dy > -76 ? 1 : 0);
+                setEnemyAnim(G, 5, G.bossCharging && dy > -76 ? 1 : 0);
             }
             break;
         }
@@ -153,13 +151,13 @@ void Enemy::bossStep() {
             if (G.bossActive7) break;  // the last part waits for the charger to fall
             const int32_t bx =
                 facingRight ? pixelX() + G.enemyBodyX.at(6) - G.enemyBodyWidth.at(6) : pixelX() - G.enemyBodyX.at(6);
-            if (boxesOverlap(bx, bodyTopEdge(), bodyWidth(), bodyHeight(), G.playerPixelX() - G.bodyLeft,
+            if (boxesOverlap(bx, bodyTopEdge(G), bodyWidth(G), bodyHeight(G), G.playerPixelX() - G.bodyLeft,
                              G.playerPixelY() + G.bodyTop - 12, G.bodyWidth, G.bodyHeight)) {
                 G.health -= 4;  // no grace steps apply
                 G.hudDirty = true;
             } else if (timer > 800) {
                 if (std::abs(dx) < -dy) {
-                    setEnemyAnim(6, 7);
+                    setEnemyAnim(G, 6, 7);
                     G.spawnEnemyShot(x + (facingRight ? -6384 : 6384),
                                      ((y >> 8) - (G.actorHeight >> 2) - G.actorHeight) * 256 + 12800,
                                      shot::Straight + 2, facingRight, true, mount, variant);
@@ -168,7 +166,7 @@ void Enemy::bossStep() {
                     G.spawnEnemyShot(x + (facingRight ? 7296 : -7296),
                                      ((y >> 8) - G.actorHeight + G.actorHeight / 2) * 256 + 12800, shot::Straight + 2,
                                      facingRight, false, mount, variant);
-                    setEnemyAnim(6, 6);
+                    setEnemyAnim(G, 6, 6);
                     timer = 0;
                 }
             } else {

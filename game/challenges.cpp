@@ -123,7 +123,7 @@ void Game::afterChallengeKeys() {
     } else {
         returnState = screen::ChallengeWon;
         gameState = screen::GameSaved;
-        PloverMIDlet::saveGameToSlot(saveSlot);
+        PloverMIDlet::saveGameToSlot(*this, saveSlot);
     }
     hudDirty = true;
 }

@@ -137,7 +137,7 @@ void Game::crateStep() {
             const Enemy* e = enemies.at(s);
             if (e->type < 0) continue;
             const int32_t ex = e->pixelX();
-            const int32_t et = e->boxTop();
+            const int32_t et = e->boxTop(*this);
             if (ex + 12 < x || x + w < ex - 12 || ex - 12 >= x + w || x >= ex + 12) continue;
             if (et < top + h && top < et + 44) {
                 // It breaks on the enemy, which takes no harm.

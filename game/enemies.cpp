@@ -17,24 +17,22 @@ int32_t bitAt(int32_t n) { return 1 << (n & 31); }
 
 }  // namespace
 
-int32_t Enemy::boxTop() const { return (y >> 8) - Game::instance->actorHeight + 50; }
+int32_t Enemy::boxTop(const Game& G) const { return (y >> 8) - G.actorHeight + 50; }
 
-int32_t Enemy::bodyLeft() const { return pixelX() - Game::instance->enemyBodyX.at(type); }
-int32_t Enemy::bodyTopEdge() const { return boxTop() + Game::instance->enemyBodyY.at(type); }
-int32_t Enemy::bodyWidth() const { return Game::instance->enemyBodyWidth.at(type); }
-int32_t Enemy::bodyHeight() const { return Game::instance->enemyBodyHeight.at(type); }
+int32_t Enemy::bodyLeft(const Game& G) const { return pixelX() - G.enemyBodyX.at(type); }
+int32_t Enemy::bodyTopEdge(const Game& G) const { return boxTop(G) + G.enemyBodyY.at(type); }
+int32_t Enemy::bodyWidth(const Game& G) const { return G.enemyBodyWidth.at(type); }
+int32_t Enemy::bodyHeight(const Game& G) const { return G.enemyBodyHeight.at(type); }
 
-bool Enemy::bodyTouchesPlayer() const {
-    const Game& G = *Game::instance;
-    return boxesOverlap(bodyLeft(), bodyTopEdge(), bodyWidth(), bodyHeight(), G.playerPixelX() - G.bodyLeft,
+bool Enemy::bodyTouchesPlayer(const Game& G) const {
+    return boxesOverlap(bodyLeft(G), bodyTopEdge(G), bodyWidth(G), bodyHeight(G), G.playerPixelX() - G.bodyLeft,
                         G.playerPixelY() + G.bodyTop - 12, G.bodyWidth, G.bodyHeight);
 }
 
-bool Enemy::attackTouchesPlayer() const {
-    const Game& G = *Game::instance;
+bool Enemy::attackTouchesPlayer(const Game& G) const {
     const int32_t w = G.enemyAttackWidth.at(type);
     const int32_t ax = facingRight ? pixelX() + G.enemyAttackX.at(type) : pixelX() - w - G.enemyAttackX.at(type);
-    return boxesOverlap(ax, boxTop() + G.enemyAttackY.at(type), w, G.enemyAttackHeight.at(type),
+    return boxesOverlap(ax, boxTop(G) + G.enemyAttackY.at(type), w, G.enemyAttackHeight.at(type),
                         G.playerPixelX() - G.bodyLeft, G.playerPixelY() + G.bodyTop - 12, G.bodyWidth, G.bodyHeight);
 }
 
@@ -86,7 +84,7 @@ void Game::spawnEnemy(int32_t c, int32_t r, int32_t v, int32_t s) {
     n.type = kind.type;
     if (kind.spriteSet >= 0) {
         n.spriteSet = kind.spriteSet;
-        n.setEnemyAnim(kind.type, kind.startRow);
+        n.setEnemyAnim(*this, kind.type, kind.startRow);
     }
 
     n.x = c * columnWidth88 + 7168;
@@ -125,12 +123,11 @@ void Game::spawnEnemy(int32_t c, int32_t r, int32_t v, int32_t s) {
     n.frameHint = 1;
 }
 
-void Enemy::setEnemyAnim(int32_t enemyType, int32_t n) {
-    Game::instance->startAnimation(slot, spriteSet, enemyAnimTable.at(enemyType * 10 + n));
+void Enemy::setEnemyAnim(Game& G, int32_t enemyType, int32_t n) {
+    G.startAnimation(slot, spriteSet, enemyAnimTable.at(enemyType * 10 + n));
 }
 
-int32_t Enemy::enemyFloor(bool refreshCell) {
-    Game& G = *Game::instance;
+int32_t Enemy::enemyFloor(Game& G, bool refreshCell) {
     floorCode = G.cellCode(column, row + 1);
     if (refreshCell) ownCellCode = G.cellCode(column, row);
     int32_t result = 684;
@@ -153,10 +150,9 @@ int32_t Enemy::enemyFloor(bool refreshCell) {
     return result;
 }
 
-bool Enemy::crateAhead() const {
-    const Game& G = *Game::instance;
+bool Enemy::crateAhead(const Game& G) const {
     const int32_t ex = pixelX();
-    const int32_t et = boxTop();
+    const int32_t et = boxTop(G);
     for (int32_t i = 49; i >= 0; --i) {
         if (G.crateKind.at(i) == -1) continue;
         const int32_t cx = G.crateX.at(i);
@@ -168,11 +164,11 @@ bool Enemy::crateAhead() const {
     return false;
 }
 
-void Enemy::enemyWalk() {
+void Enemy::enemyWalk(Game& G) {
     if (action != enemyaction::Walking) {
         if (type == enemytype::Exploder || type == enemytype::Brawler || type == enemytype::Shooter ||
             type == enemytype::Critter)
-            setEnemyAnim(type, 1);
+            setEnemyAnim(G, type, 1);
         action = 1;
     }
     animState = 0;
@@ -181,10 +177,9 @@ void Enemy::enemyWalk() {
     if (!facingRight) vx = -vx;
 }
 
-void Enemy::enemyMove() {
-    Game& G = *Game::instance;
+void Enemy::enemyMove(Game& G) {
     column = pixelX() / cellWidth;
-    const int32_t f = enemyFloor(true) / cellHeight;
+    const int32_t f = enemyFloor(G, true) / cellHeight;
     blockedTurn = false;
     edgeAhead = false;
     wallAhead = false;
@@ -197,7 +192,7 @@ void Enemy::enemyMove() {
         if (row + 1 == f && vy > -1824) {
             action = 1;
             vx = 0;
-            if (type >= 0 && type <= 2) setEnemyAnim(type, 1);
+            if (type >= 0 && type <= 2) setEnemyAnim(G, type, 1);
             vy = 0;
             y = row * rowHeight88;
         }
@@ -206,7 +201,7 @@ void Enemy::enemyMove() {
 
     const int32_t px = G.playerPixelX();
     int32_t ex = pixelX();
-    if (type <= 4 && bodyTouchesPlayer()) {
+    if (type <= 4 && bodyTouchesPlayer(G)) {
         vx = 0;
         if (vy >= 0 && type != enemytype::Turret) {
             vy = -(vy >> 1);
@@ -237,7 +232,7 @@ void Enemy::enemyMove() {
     if (ex % cellWidth < 14 && left) column -= 1;
     if (ex % cellWidth > 43 && !left) column += 1;
     x = left ? x - 7296 : x + 7296;
-    edgeAhead = enemyFloor(false) / cellHeight > f;
+    edgeAhead = enemyFloor(G, false) / cellHeight > f;
     if (knockback != 0 && (edgeAhead || wallAhead || wallBehind)) vx = 0;
     column = keptColumn;
     x = keptX;
@@ -249,7 +244,7 @@ void Enemy::enemyMove() {
     if (probeColumn >= 1 && probeColumn <= 26 && G.passable(probeColumn, probeRow)) {
         if (!G.passable(column, probeRow)) x += ex % cellWidth < 28 ? -3648 : 3648;
         if (!intoWall) x += vx;
-        if (crateAhead()) {
+        if (crateAhead(G)) {
             blockedTurn = true;
             x -= 2 * vx;
         }
@@ -259,10 +254,9 @@ void Enemy::enemyMove() {
     wallBehind = !G.passable(behind, probeRow);
 }
 
-void Enemy::enemyStep() {
-    Game& G = *Game::instance;
+void Enemy::enemyStep(Game& G) {
     if (action == enemyaction::Dying || hitPoints < 1) {
-        if (isBossPart()) bossDyingWork();
+        if (isBossPart()) bossDyingWork(G);
         type = -1;
         return;
     }
@@ -278,7 +272,7 @@ void Enemy::enemyStep() {
     const int32_t py = G.playerPixelY();
     const int32_t dx = px - pixelX();
     const int32_t dy = py - (y >> 8) - 12;
-    const int32_t et = boxTop();
+    const int32_t et = boxTop(G);
     if (std::abs(dx) > 399 || std::abs(py - et) > 342) {
         vy = 0;
         vx = 0;
@@ -292,14 +286,14 @@ void Enemy::enemyStep() {
                 G.passable(column + 2, row - 1) && mayReach;
     if (type == enemytype::Turret && (std::abs(dx) > 199 || std::abs(py - et) > 190)) return;
 
-    enemyMove();
+    enemyMove(G);
 
     if ((floorCode >= 26 && floorCode <= 31) || (ownCellCode >= 26 && ownCellCode <= 31)) {
         hitPoints -= 1;
         vy = -304;
         if (hitPoints < 1) {
             // Fix: a boss part dying in a hazard is done with as in any death; left active, the boss was unbeatable.
-            if (isBossPart()) bossDyingWork();
+            if (isBossPart()) bossDyingWork(G);
             action = 0;
             G.spawnEnemyShot(x, ((y >> 8) - G.actorHeight) * 256 + 17664, shot::BombBlast, facingRight, false, 0,
                              variant);
@@ -313,7 +307,7 @@ void Enemy::enemyStep() {
         vx = knockback * 256;
         vy = 0;
         action = 4;
-        if (type != enemytype::Critter) setEnemyAnim(type, 4);
+        if (type != enemytype::Critter) setEnemyAnim(G, type, 4);
         const int32_t old = knockback;
         knockback += old > 0 ? -1 : 1;
         facingRight = old > 0;
@@ -324,28 +318,27 @@ void Enemy::enemyStep() {
     spinHit = false;
     switch (type) {
         case enemytype::Exploder:
-            exploderStep();
+            exploderStep(G);
             break;
         case enemytype::Brawler:
-            brawlerStep();
+            brawlerStep(G);
             break;
         case enemytype::Shooter:
-            shooterStep();
+            shooterStep(G);
             break;
         case enemytype::Turret:
-            turretStep();
+            turretStep(G);
             break;
         case enemytype::Critter:
-            critterStep();
+            critterStep(G);
             break;
         default:
-            bossStep();
+            bossStep(G);
             break;
     }
 }
 
-void Enemy::enemyAnimStep() {
-    Game& G = *Game::instance;
+void Enemy::enemyAnimStep(Game& G) {
     if (animState == 2) return;
     if (type == -1) {
         G.spawnEnemyShot(x, ((y >> 8) - G.actorHeight) * 256 + 17664, shot::Spark, facingRight, false, 0, variant);
@@ -372,15 +365,15 @@ void Game::countKill() {
 }
 
 void Game::dropBolts(const Enemy& e) {
-    for (int32_t k = variantBolts.at(e.variant); k > 0; --k) spawnPickup(e.pixelX(), e.boxTop(), 0);
+    for (int32_t k = variantBolts.at(e.variant); k > 0; --k) spawnPickup(e.pixelX(), e.boxTop(*this), 0);
 }
 
 void Game::shotsHitEnemy(int32_t slot) {
     Enemy& e = *enemies.at(slot);
-    const int32_t bx = e.bodyLeft();
-    const int32_t by = e.bodyTopEdge();
-    const int32_t bw = e.bodyWidth();
-    const int32_t bh = e.bodyHeight();
+    const int32_t bx = e.bodyLeft(*this);
+    const int32_t by = e.bodyTopEdge(*this);
+    const int32_t bw = e.bodyWidth(*this);
+    const int32_t bh = e.bodyHeight(*this);
     if (bx + bw + cameraX < 0 || bx + cameraX > screenWidth || by + bh + cameraY < 0 || by + cameraY > 320) return;
 
     for (int32_t i = 9; i >= 0; --i) {
@@ -405,11 +398,11 @@ void Game::shotsHitEnemy(int32_t slot) {
             e.hitPoints -= damage;
         } else {
             e.hitPoints -= shotDamage.at(t);
-            if (e.type != enemytype::Turret) e.setEnemyAnim(e.type, 4);
+            if (e.type != enemytype::Turret) e.setEnemyAnim(*this, e.type, 4);
         }
-        p.explodeShot(false);
+        p.explodeShot(*this, false);
         if (!(e.isBossPart() && currentLevel <= 9)) {
-            int32_t et = e.boxTop();
+            int32_t et = e.boxTop(*this);
             if (e.type == enemytype::Turret && e.mount == 1) et -= bh / 2;
             spawnPlayerShot(ex * 256, et * 256 + 5632, shot::Spark, true);
         }

@@ -1,12 +1,13 @@
 // One enemy slot. Ten of them are created by the loading sequence and reused
-// for every room; type -1 marks an empty slot. Enemy operations reach the
-// game through Game::instance.
+// for every room; type -1 marks an empty slot. Enemy operations are given
+// the game they act in.
 #pragma once
 
 #include <cstdint>
 
 namespace tn {
 
+class Game;
 class Graphics;
 
 class Enemy {
@@ -56,39 +57,39 @@ public:
 
     int32_t pixelX() const { return x >> 8; }
     // Top of the enemy's box: pixel y - actorHeight + 50.
-    int32_t boxTop() const;
+    int32_t boxTop(const Game& G) const;
     // Body box (pixels) by the type's box tables.
-    int32_t bodyLeft() const;
-    int32_t bodyTopEdge() const;
-    int32_t bodyWidth() const;
-    int32_t bodyHeight() const;
-    bool bodyTouchesPlayer() const;
-    bool attackTouchesPlayer() const;
+    int32_t bodyLeft(const Game& G) const;
+    int32_t bodyTopEdge(const Game& G) const;
+    int32_t bodyWidth(const Game& G) const;
+    int32_t bodyHeight(const Game& G) const;
+    bool bodyTouchesPlayer(const Game& G) const;
+    bool attackTouchesPlayer(const Game& G) const;
     bool isBossPart() const { return type >= 5 && type <= 7; }
 
     // World step (enemies).
-    void enemyStep();
-    void enemyAnimStep();
-    void setEnemyAnim(int32_t enemyType, int32_t n);
-    int32_t enemyFloor(bool refreshCell);
-    bool crateAhead() const;
-    void enemyWalk();
-    void enemyMove();
-    void enemyFire();
+    void enemyStep(Game& G);
+    void enemyAnimStep(Game& G);
+    void setEnemyAnim(Game& G, int32_t enemyType, int32_t n);
+    int32_t enemyFloor(Game& G, bool refreshCell);
+    bool crateAhead(const Game& G) const;
+    void enemyWalk(Game& G);
+    void enemyMove(Game& G);
+    void enemyFire(Game& G);
     void turnAround() { facingRight = !facingRight; }
     // Behaviour of each type after the common part of the step.
-    void exploderStep();
-    void brawlerStep();
-    void shooterStep();
-    void turretStep();
-    void critterStep();
-    void bossStep();
-    void bossDyingWork();
+    void exploderStep(Game& G);
+    void brawlerStep(Game& G);
+    void shooterStep(Game& G);
+    void turretStep(Game& G);
+    void critterStep(Game& G);
+    void bossStep(Game& G);
+    void bossDyingWork(Game& G);
     // Playfield painting.
-    void paintEnemy(Graphics& g, int32_t hint, int32_t cameraX, int32_t cameraY);
+    void paintEnemy(Game& G, Graphics& g, int32_t hint, int32_t cameraX, int32_t cameraY);
 
 private:
-    void turretPaint(Graphics& g, int32_t sx, int32_t sy);
+    void turretPaint(Game& G, Graphics& g, int32_t sx, int32_t sy);
 };
 
 }  // namespace tn

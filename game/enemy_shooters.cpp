@@ -39,8 +39,7 @@ int32_t shotKind(int32_t variant) {
 
 }  // namespace
 
-void Enemy::enemyFire() {
-    Game& G = *Game::instance;
+void Enemy::enemyFire(Game& G) {
     cooldown -= 1;
     if (cooldown >= 0) {
         animState = 2;
@@ -49,7 +48,7 @@ void Enemy::enemyFire() {
     }
     if (type == enemytype::Shooter) {
         if (action != enemyaction::Jumping && action != enemyaction::Attacking) {
-            setEnemyAnim(2, 3);
+            setEnemyAnim(G, 2, 3);
             action = 3;
         }
         animState = 1;
@@ -82,14 +81,13 @@ void Enemy::enemyFire() {
     }
     const int32_t kind = shotKind(variant);
     if (kind >= 0)
-        G.spawnEnemyShot(x + offset, (boxTop() + G.actorHeight / 2 + d) * 256, kind, facingRight, aimOut, mount,
+        G.spawnEnemyShot(x + offset, (boxTop(G) + G.actorHeight / 2 + d) * 256, kind, facingRight, aimOut, mount,
                          variant);
     shotsFired += 1;
     cooldown = G.typeCooldown.at(type);
 }
 
-void Enemy::shooterStep() {
-    Game& G = *Game::instance;
+void Enemy::shooterStep(Game& G) {
     const int32_t dx = G.playerPixelX() - pixelX();
     const int32_t dy = G.playerPixelY() - (y >> 8) - 12;
     const int32_t walk = enemyWalkSpeed.at(2);
@@ -105,7 +103,7 @@ void Enemy::shooterStep() {
     }
     if ((blockedTurn || wallAhead || edgeAhead) && (action == enemyaction::Walking || action == enemyaction::Stunned) &&
         animState != 2) {
-        setEnemyAnim(2, 0);
+        setEnemyAnim(G, 2, 0);
         action = 0;
         vx = 0;
         animState = 1;
@@ -119,7 +117,7 @@ void Enemy::shooterStep() {
     if (clear && ((reachRight && dx < 104) || backRight)) {
         if (action == enemyaction::Jumping || G.cellCode(pixelX() / cellWidth + 1, row + 1) == 27) return;
         const bool right = !(reachRight && dx < 104);
-        setEnemyAnim(2, 2);
+        setEnemyAnim(G, 2, 2);
         action = 2;
         animState = 1;
         vy = -2432;
@@ -143,7 +141,7 @@ void Enemy::shooterStep() {
         }
         if (action == enemyaction::Jumping || (action == enemyaction::Idle && animState != 2)) return;
         hopInPlace = false;
-        enemyWalk();
+        enemyWalk(G);
         return;
     }
 
@@ -151,21 +149,20 @@ void Enemy::shooterStep() {
     if (reachRight) facingRight = true;
     if (reachLeft) facingRight = false;
     if (shotsFired < G.variantBurst.at(variant)) {
-        enemyFire();
+        enemyFire(G);
         return;
     }
     if (animState == 2) {
         attackMode = 0;
     } else if (action != enemyaction::Idle && action != enemyaction::Jumping && !animRunning) {
         animState = 1;
-        setEnemyAnim(2, 0);
+        setEnemyAnim(G, 2, 0);
         action = 0;
         vx = 0;
     }
 }
 
-void Enemy::turretStep() {
-    Game& G = *Game::instance;
+void Enemy::turretStep(Game& G) {
     const int32_t dx = G.playerPixelX() - pixelX();
     const int32_t dy = G.playerPixelY() - (y >> 8) - 12;
     timer += G.frameMillis;
@@ -173,7 +170,7 @@ void Enemy::turretStep() {
     if (attackMode == 0) {
         if (shotsFired < G.variantBurst.at(variant) &&
             (timer > 100 || variant == 15 || variant == 18 || variant == 21)) {
-            enemyFire();
+            enemyFire(G);
         } else {
             attackMode = 1;
             shotsFired = 0;
@@ -226,9 +223,9 @@ void Enemy::turretStep() {
     }
 }
 
-void Enemy::critterStep() {
+void Enemy::critterStep(Game& G) {
     if (blockedTurn || wallAhead || edgeAhead) turnAround();
-    enemyWalk();
+    enemyWalk(G);
 }
 
 }  // namespace tn

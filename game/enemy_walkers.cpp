@@ -16,16 +16,14 @@ struct Offsets {
     int32_t dx, dy;
 };
 
-Offsets playerOffsets(const Enemy& e) {
-    const Game& G = *Game::instance;
+Offsets playerOffsets(const Game& G, const Enemy& e) {
     return {G.playerPixelX() - e.pixelX(), G.playerPixelY() - (e.y >> 8) - 12};
 }
 
 }  // namespace
 
-void Enemy::exploderStep() {
-    Game& G = *Game::instance;
-    const auto [dx, dy] = playerOffsets(*this);
+void Enemy::exploderStep(Game& G) {
+    const auto [dx, dy] = playerOffsets(G, *this);
     const int32_t walk = enemyWalkSpeed.at(0);
 
     if (blockedTurn) {
@@ -34,7 +32,7 @@ void Enemy::exploderStep() {
     } else if (wallAhead) {
         if (ownCellCode == jumpMark) {
             vy = -510;
-            setEnemyAnim(0, 2);
+            setEnemyAnim(G, 0, 2);
             action = 2;
             return;
         }
@@ -44,7 +42,7 @@ void Enemy::exploderStep() {
         if (ownCellCode == leapMark && std::abs(dx) > 28) {
             vy = walk;
             vx = facingRight ? 4 * walk : -4 * walk;
-            setEnemyAnim(0, 2);
+            setEnemyAnim(G, 0, 2);
             action = 2;
             return;
         }
@@ -58,14 +56,14 @@ void Enemy::exploderStep() {
             vx = 0;
             hopInPlace = true;
             action = 2;
-            setEnemyAnim(0, 2);
+            setEnemyAnim(G, 0, 2);
             vy = -2432;
             hopped = true;
         }
     }
     if (!hopped && ((reachRight && dx <= 455) || (!reachRight && reachLeft && dx >= -456))) {
         if (action != enemyaction::Walking) {
-            setEnemyAnim(0, 1);
+            setEnemyAnim(G, 0, 1);
             action = 1;
         }
         const int32_t speed = walk * (variant == 5 ? 4 : 2);
@@ -85,23 +83,22 @@ void Enemy::exploderStep() {
     } else {
         const int32_t kept = vx;
         hopInPlace = false;
-        enemyWalk();
+        enemyWalk(G);
         const bool turned = (kept > 0 && vx < 0) || (kept < 0 && vx > 0) || (kept == 0 && vx != 0);
         if (!turned) vx = kept;
     }
     if (shotsFired != 0) shotsFired -= 1;
 }
 
-void Enemy::brawlerStep() {
-    Game& G = *Game::instance;
-    const auto [dx, dy] = playerOffsets(*this);
+void Enemy::brawlerStep(Game& G) {
+    const auto [dx, dy] = playerOffsets(G, *this);
     const int32_t walk = enemyWalkSpeed.at(1);
 
     if (dy >= -75 && dy <= -1 && std::abs(dx) >= 115 && variant == 2) {
         // The long leap, always to the left.
         vy = -2432;
         vx = -2 * walk;
-        setEnemyAnim(1, 2);
+        setEnemyAnim(G, 1, 2);
         action = 2;
         jumpDelay = 20;
     } else if (blockedTurn) {
@@ -111,7 +108,7 @@ void Enemy::brawlerStep() {
         if (ownCellCode == jumpMark && std::abs(dx) > 28 && variant == 2) {
             vy = -2432;
             vx = 2 * walk;  // always to the right
-            setEnemyAnim(1, 2);
+            setEnemyAnim(G, 1, 2);
             action = 2;
             return;
         }
@@ -122,7 +119,7 @@ void Enemy::brawlerStep() {
             if (std::abs(dx) > 28 && variant == 2) {
                 vy = -3328;
                 vx = facingRight ? 4 * walk : -4 * walk;
-                setEnemyAnim(1, 2);
+                setEnemyAnim(G, 1, 2);
                 action = 2;
                 return;
             }
@@ -134,7 +131,7 @@ void Enemy::brawlerStep() {
 
     auto jump = [&](bool right) {
         if (action != enemyaction::Jumping) {
-            setEnemyAnim(1, 2);
+            setEnemyAnim(G, 1, 2);
             action = 2;
         }
         vx = right ? 4 * walk : -4 * walk;
@@ -143,12 +140,12 @@ void Enemy::brawlerStep() {
     };
     const bool jumping = action == enemyaction::Jumping;
     const bool lowAhead = dy >= -75 && dy <= 18;
-    if (!jumping && reachRight && variant != 0 && (dx >= 105 || edgeAhead) && !wallBehind && !crateAhead()) {
+    if (!jumping && reachRight && variant != 0 && (dx >= 105 || edgeAhead) && !wallBehind && !crateAhead(G)) {
         jump(true);
-    } else if (dx > 52 && lowAhead && crateAhead()) {
+    } else if (dx > 52 && lowAhead && crateAhead(G)) {
         jump(true);
-    } else if ((!jumping && reachLeft && variant != 0 && (dx < -104 || edgeAhead) && !wallBehind && !crateAhead()) ||
-               (dx < -52 && lowAhead && crateAhead())) {
+    } else if ((!jumping && reachLeft && variant != 0 && (dx < -104 || edgeAhead) && !wallBehind && !crateAhead(G)) ||
+               (dx < -52 && lowAhead && crateAhead(G))) {
         jump(false);
     }
 
@@ -166,12 +163,12 @@ void Enemy::brawlerStep() {
         if (cooldown >= 0) return;
         cooldown = G.typeCooldown.at(1);
         if (action != enemyaction::Jumping && action != enemyaction::Attacking) {
-            setEnemyAnim(1, 3);
+            setEnemyAnim(G, 1, 3);
             action = 3;
             animState = 1;
         }
         if (G.graceSteps > 0) return;
-        if (attackTouchesPlayer()) {
+        if (attackTouchesPlayer(G)) {
             G.health -= G.variantDamage.at(variant);
             G.boltMultiplier = 1;
             if (G.jumpPhase == 2) G.jumpPhase = 1;
@@ -180,7 +177,7 @@ void Enemy::brawlerStep() {
         }
         return;
     }
-    enemyWalk();
+    enemyWalk(G);
 }
 
 }  // namespace tn

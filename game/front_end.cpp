@@ -263,7 +263,7 @@ void Game::helpDemonstrationStep() {
             p.age += 1;
             if (old == (t <= 11 ? 2 : 3)) p.release();
         } else if ((t >= 12 && t <= 14) || (t >= 18 && t <= 20)) {
-            p.homingStep();
+            p.homingStep(*this);
             if (pastRightEdge(p)) p.release();
         }
     }
@@ -300,7 +300,7 @@ void Game::frontEndKeys() {
         case kLoad:
             if (listKey(key, 0, 2, kTitle) && PloverMIDlet::slotUsed.at(menuCursor) != 0) {
                 stopAllSounds();
-                PloverMIDlet::loadGameFromSlot(menuCursor);
+                PloverMIDlet::loadGameFromSlot(*this, menuCursor);
                 repaintRequested = true;
             }
             break;

@@ -6,8 +6,6 @@
 
 namespace tn {
 
-Game* Game::instance = nullptr;
-
 Game::Game(MIDlet* midlet) : Engine(midlet) {
     fillKeyCodes();
     minFrameMillis = 50;
@@ -16,7 +14,6 @@ Game::Game(MIDlet* midlet) : Engine(midlet) {
     // Two fixed factors make the completion codes checkable by whoever knows them.
     codeFactors.at(0) = 0x2F6B1D3;
     codeFactors.at(1) = 0x1C8E5A7;
-    instance = this;
 }
 
 Game::~Game() {
@@ -27,7 +24,6 @@ Game::~Game() {
     } catch (const JavaException&) {
         // Nothing is left to report it to.
     }
-    if (instance == this) instance = nullptr;
 }
 
 namespace {

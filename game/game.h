@@ -48,9 +48,6 @@ class Game : public Engine,
              public SnapshotState,
              public PaintState {
 public:
-    // The one game of the process, for Enemy and Projectile operations.
-    static Game* instance;
-
     explicit Game(MIDlet* midlet);
     ~Game() override;
 

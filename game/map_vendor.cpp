@@ -40,7 +40,7 @@ void Game::galaxyMapKeys() {
     } else if (k == 8 || k == 27) {
         chooseDestination(a);
     } else if (k == 29) {
-        if (currentLevel != 0) PloverMIDlet::saveGameToSlot(saveSlot);
+        if (currentLevel != 0) PloverMIDlet::saveGameToSlot(*this, saveSlot);
         openFrontScreen(1);
         loadedTileset = 3;
         goToFrontEnd();

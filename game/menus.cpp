@@ -238,7 +238,7 @@ void Game::leaveKeys() {
     // Leaving out of the program takes the weapons the game had before a
     // challenge; leaving to the title keeps both sets.
     putBackChallengeWeapons(!quit);
-    if (currentLevel != 0) PloverMIDlet::saveGameToSlot(saveSlot);
+    if (currentLevel != 0) PloverMIDlet::saveGameToSlot(*this, saveSlot);
     if (quit) {
         stopAllSounds();
         if (midlet != nullptr) midlet->destroyApp(true);
@@ -264,7 +264,7 @@ void Game::saveOrReplayKeys() {
         returnState = screen::SaveOrReplay;
         totalScore += levelScore;
         gameState = screen::GameSaved;
-        PloverMIDlet::saveGameToSlot(saveSlot);
+        PloverMIDlet::saveGameToSlot(*this, saveSlot);
         return;
     }
     // Replay: everything back as it was when the level started.

@@ -352,7 +352,7 @@ void Game::stomp() {
         Enemy* e = enemies.at(s);
         if (e->type >= 5 && e->type <= 7) continue;
         if (!enemyContact(s)) continue;
-        if (playerPixelY() >= e->boxTop()) continue;
+        if (playerPixelY() >= e->boxTop(*this)) continue;
         setAction(action::Falling);
         const int32_t c = playerPixelX() / cellWidth;
         const int32_t side = playerPixelX() > e->pixelX() ? 1 : -1;
@@ -461,7 +461,7 @@ bool Game::enemyContact(int32_t slot) {
         if (t == enemytype::None || t == enemytype::Critter || e->action == enemyaction::Dying) continue;
         if (e->x - playerX > 0x3900 || playerX - e->x > 0x3900) continue;
         if (e->row - playerRow > 3 || playerRow - e->row > 3) continue;
-        if (boxesOverlap(e->pixelX() - enemyBodyX.at(t), e->boxTop() + enemyBodyY.at(t), enemyBodyWidth.at(t),
+        if (boxesOverlap(e->pixelX() - enemyBodyX.at(t), e->boxTop(*this) + enemyBodyY.at(t), enemyBodyWidth.at(t),
                          enemyBodyHeight.at(t), px, py, bodyWidth, bodyHeight))
             return true;
     }

@@ -71,8 +71,7 @@ void PloverMIDlet::destroyApp(bool unconditional) {
     g.onEvent(3);  // stops the sounds and ends the main loop
 }
 
-void PloverMIDlet::saveGameToSlot(int32_t slot) {
-    const Game& g = *Game::instance;
+void PloverMIDlet::saveGameToSlot(const Game& g, int32_t slot) {
     // Fix: a game without a slot (level from the command line) saves nothing; the slot's record id used to throw.
     if (g.destinations == 0 || slot < 0 || slot > 2) return;
     buildSaveRecord(g);

@@ -1,6 +1,7 @@
 // The game's MIDlet: it creates and owns the one Game, passes the host's
 // lifecycle calls on to it, and holds the saved games' record buffers. The
-// save operations are statics, reached by the game's menus.
+// save operations are statics, which the game's menus call with the game
+// they read or write.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +39,7 @@ public:
     static void buildSaveRecord(const Game& game);
     // Builds the record and writes it as the slot's record; nothing when no
     // destination is unlocked. A failed write is not reported.
-    static void saveGameToSlot(int32_t slot);
+    static void saveGameToSlot(const Game& game, int32_t slot);
 
     // The three slots' used flags and play times (a missing slot is empty).
     static void readSaveSummaries();
@@ -46,12 +47,12 @@ public:
     static bool eraseSaveSlot(int32_t slot);
     // Applies the slot's record to the game and opens the galaxy map; a
     // missing or short record throws at its first missing field.
-    static void loadGameFromSlot(int32_t slot);
+    static void loadGameFromSlot(Game& game, int32_t slot);
     // Byte 1 of the progress record (read from the store the first time).
     static bool gameCompleted();
     // Sets byte 1 of the progress record and writes it; a failed write sends
     // the game to the front end.
-    static void markGameCompleted();
+    static void markGameCompleted(Game& game);
 
 private:
     std::unique_ptr<Game> game_;

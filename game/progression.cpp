@@ -82,7 +82,7 @@ void Game::messageKeys(int32_t key) {
         weaponsOwned = savedWeaponsOwned;
         challengeActive = false;
     }
-    PloverMIDlet::saveGameToSlot(saveSlot);
+    PloverMIDlet::saveGameToSlot(*this, saveSlot);
     gameState = screen::GalaxyMap;
     if (inChallenge) {
         enemyAlive.at(0) = -1;
@@ -128,7 +128,7 @@ void Game::messageEnd() {
     if (messageId == lastMessagePage(17)) {
         // A failed progress write asks for the front end; the ending plays
         // all the same.
-        PloverMIDlet::markGameCompleted();
+        PloverMIDlet::markGameCompleted(*this);
         gameState = screen::Ending;
         endingFrames = loadSpriteTable(3072);
     } else {

@@ -6,6 +6,7 @@
 
 namespace tn {
 
+class Game;
 class Graphics;
 
 class Projectile {
@@ -31,16 +32,16 @@ public:
     bool inUse() const { return type >= 0; }
 
     // World step (projectiles).
-    void shotStep(bool isEnemy);
-    void homingStep();
+    void shotStep(Game& G, bool isEnemy);
+    void homingStep(const Game& G);
     // Spent; a bomb or rocket is replaced by its explosion.
-    void explodeShot(bool isEnemy);
+    void explodeShot(Game& G, bool isEnemy);
     // Back to a free slot; the effect slot number is kept.
     void release();
     // Free, its effect slot given back as well.
-    void discard();
+    void discard(Game& G);
     // Playfield painting.
-    void paintShot(Graphics& g);
+    void paintShot(Game& G, Graphics& g);
 };
 
 }  // namespace tn

@@ -20,17 +20,16 @@ void Projectile::release() {
     target = -1;
 }
 
-void Projectile::discard() {
-    if (effectSlot > 0) Game::instance->effectOwners.at(effectSlot) = -1;
+void Projectile::discard(Game& G) {
+    if (effectSlot > 0) G.effectOwners.at(effectSlot) = -1;
     effectSlot = -1;
     release();
 }
 
-void Projectile::shotStep(bool isEnemy) {
-    Game& G = *Game::instance;
+void Projectile::shotStep(Game& G, bool isEnemy) {
     if (spent) {
         // Fix: a spent effect gives its effect slot back here; nothing else would, and the slots would run out.
-        discard();
+        discard(G);
         return;
     }
     if (type < 0) return;
@@ -59,13 +58,13 @@ void Projectile::shotStep(bool isEnemy) {
         const int32_t px = x >> 8;
         const int32_t py = y >> 8;
         const bool inRoom = x >= 0 && y >= 0 && py < 647 && px < 1540;
-        if (!inRoom || py + G.shotHalfHeight.at(type) >= G.floorAt(px, py)) explodeShot(isEnemy);
+        if (!inRoom || py + G.shotHalfHeight.at(type) >= G.floorAt(px, py)) explodeShot(G, isEnemy);
         y -= vy;
         vy -= 256;
     } else if (type <= 8) {
         x += vx;
         y += vy;
-        if (outside()) explodeShot(isEnemy);
+        if (outside()) explodeShot(G, isEnemy);
     } else if (type <= 11 || (type >= 15 && type <= 17)) {
         const int32_t old = age;
         age += 1;
@@ -74,15 +73,15 @@ void Projectile::shotStep(bool isEnemy) {
             return;
         }
     } else if (type <= 14) {
-        homingStep();
+        homingStep(G);
         if (outside()) {
             release();
             return;
         }
     } else if (type <= 20) {
         if (isEnemy) return;
-        homingStep();
-        if (outside() && !spent) explodeShot(false);
+        homingStep(G);
+        if (outside() && !spent) explodeShot(G, false);
     } else {
         return;  // effects do not move
     }
@@ -91,7 +90,7 @@ void Projectile::shotStep(bool isEnemy) {
     const int32_t c = (x >> 8) / cellWidth;
     const int32_t r = (y / cellHeight) >> 8;
     if (G.passable(c, r)) return;
-    explodeShot(isEnemy);
+    explodeShot(G, isEnemy);
     if (type >= 12 && type <= 14 && G.cellCode(c, r) == -1 && c >= 1 && c <= 27 && r >= 1 && r <= 17) {
         // A weak wall breaks for this visit; the map keeps it.
         G.cellMap.at(c).at(r) = 0;
@@ -100,8 +99,7 @@ void Projectile::shotStep(bool isEnemy) {
     }
 }
 
-void Projectile::homingStep() {
-    Game& G = *Game::instance;
+void Projectile::homingStep(const Game& G) {
     const int32_t px = x >> 8;
     const int32_t py = y >> 8;
     if (target == -1) {
@@ -109,7 +107,7 @@ void Projectile::homingStep() {
             const Enemy& e = *G.enemies.at(s);
             if (e.type == enemytype::None || e.action == enemyaction::Dying) continue;
             const int32_t a = e.pixelX() - px;
-            const int32_t b = e.boxTop() - py;
+            const int32_t b = e.boxTop(G) - py;
             const bool ahead = vx <= 0 ? e.pixelX() < px : e.pixelX() > px;
             if (a * a + b * b <= 15876 && ahead) {
                 target = s;
@@ -123,7 +121,7 @@ void Projectile::homingStep() {
             target = -1;
         } else {
             const int32_t a = e.pixelX() - px;
-            const int32_t c = e.boxTop() + G.enemyBodyY.at(e.type) + G.enemyBodyHeight.at(e.type) / 2 - py;
+            const int32_t c = e.boxTop(G) + G.enemyBodyY.at(e.type) + G.enemyBodyHeight.at(e.type) / 2 - py;
             const int32_t s = G.shotSpeed.at(type) * 256;
             if (type <= 14) {
                 if (age > 9) {
@@ -178,7 +176,7 @@ void Game::shotsHitCrates(int32_t i) {
         if (!boxesOverlap(crateX.at(c), top, crateWidth, crateHeight, bx, by, 2 * p.halfWidth, 2 * p.halfHeight))
             continue;
         crateBroken(c, top + crateHeight / 2 - crateHeight / 4);
-        p.explodeShot(false);
+        p.explodeShot(*this, false);
     }
 }
 
@@ -189,7 +187,7 @@ void Game::enemyShotHitsCrates(int32_t i) {
         if (crateKind.at(c) == -1 || !crateOnScreen(c)) continue;
         if (boxesOverlap(crateX.at(c), crateY.at(c) + crateDrop.at(c), crateWidth, crateHeight,
                          (p.x >> 8) - p.halfWidth, (p.y >> 8) - p.halfHeight, 2 * p.halfWidth, 2 * p.halfHeight))
-            p.explodeShot(true);
+            p.explodeShot(*this, true);
     }
 }
 
@@ -216,7 +214,7 @@ void Game::enemyShotsHitPlayer() {
             if (jumpPhase == 2) jumpPhase = 1;
             spawnPlayerShot(playerX & ~0xFF, (playerY & ~0xFF) + 3072, shot::Spark, true);
         }
-        p.explodeShot(true);
+        p.explodeShot(*this, true);
     }
 }
 

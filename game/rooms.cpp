@@ -210,8 +210,8 @@ void Game::clearRoomObjects() {
     }
     // Fix: shots are freed wholly, effect slot and owner included, or a slot's next shot would start spent or stale.
     for (int32_t s = 0; s < 10; ++s) {
-        playerShots.at(s)->discard();
-        enemyShots.at(s)->discard();
+        playerShots.at(s)->discard(*this);
+        enemyShots.at(s)->discard(*this);
     }
     storySpotColumn = storySpotRow = -1;
 }

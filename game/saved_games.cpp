@@ -59,8 +59,7 @@ bool PloverMIDlet::eraseSaveSlot(int32_t slot) {
     return writeRecord(recordIds.at(slot), slotBuffer);
 }
 
-void PloverMIDlet::loadGameFromSlot(int32_t slot) {
-    Game& g = *Game::instance;
+void PloverMIDlet::loadGameFromSlot(Game& g, int32_t slot) {
     const Arr<int8_t> r = readRecord(recordIds.at(slot));
     slotBuffer = asSlotBuffer(r);
     g.resetMessageState();
@@ -108,11 +107,10 @@ bool PloverMIDlet::gameCompleted() {
     return progressRecord.at(1) != 0;
 }
 
-void PloverMIDlet::markGameCompleted() {
+void PloverMIDlet::markGameCompleted(Game& g) {
     takeProgressRecord();
     progressRecord.at(1) = 1;
     if (!writeRecord(recordIds.at(3), progressRecord)) {
-        Game& g = *Game::instance;
         g.repaintRequested = true;
         g.gameState = screen::FrontEnd;
     }

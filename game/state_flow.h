@@ -1,7 +1,7 @@
 // Screen flow, input, screen geometry and the random generator: the
-// process-wide fields that the tick, the menus and the paint side share. One of the bases of the single Game object
-// (Game derives from every state struct), reached from Enemy and Projectile
-// through Game::instance.
+// process-wide fields that the tick, the menus and the paint side share. One
+// of the bases of the single Game object (Game derives from every state
+// struct).
 #pragma once
 
 #include <cstdint>

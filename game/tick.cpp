@@ -298,8 +298,8 @@ void Game::worldStep() {
     }
 
     for (int32_t i = 9; i >= 0; --i) {
-        playerShots.at(i)->shotStep(false);
-        enemyShots.at(i)->shotStep(true);
+        playerShots.at(i)->shotStep(*this, false);
+        enemyShots.at(i)->shotStep(*this, true);
         if (playerShots.at(i)->inUse()) shotsHitCrates(i);
         if (enemyShots.at(i)->inUse()) enemyShotHitsCrates(i);
     }
@@ -309,8 +309,8 @@ void Game::worldStep() {
         Enemy* e = enemies.at(s);
         if (e->type == enemytype::None) continue;
         if (e->action != enemyaction::Dying && playerAction != action::Dying) shotsHitEnemy(s);
-        e->enemyStep();
-        e->enemyAnimStep();
+        e->enemyStep(*this);
+        e->enemyAnimStep(*this);
         if (currentLevel == 16 && e->type != enemytype::Critter) arenaCount += 1;
     }
 

@@ -158,14 +158,13 @@ void Game::spawnEnemyShot(int32_t x, int32_t y, int32_t t, bool facing, bool aim
     }
 }
 
-void Projectile::explodeShot(bool isEnemy) {
+void Projectile::explodeShot(Game& G, bool isEnemy) {
     if (spent) return;
     spent = true;
     int32_t blast = -1;
     if (type >= 3 && type <= 8) blast = type + 18;
     if (type >= 18 && type <= 20) blast = type + 9;
     if (blast < 0) return;
-    Game& G = *Game::instance;
     if (isEnemy) {
         G.spawnEnemyShot(x, y, blast, true, false, 0, source);
     } else {
@@ -214,10 +213,10 @@ void Game::wrenchHit() {
     for (int32_t s = enemySlotCount - 1; s >= 0; --s) {
         Enemy& e = *enemies.at(s);
         if (e.type == enemytype::None || e.action == enemyaction::Dying) continue;
-        const int32_t bx = e.bodyLeft();
-        const int32_t by = e.bodyTopEdge();
+        const int32_t bx = e.bodyLeft(*this);
+        const int32_t by = e.bodyTopEdge(*this);
         if (std::abs(bx - px) > 85 || std::abs(by - py) > 38) continue;
-        if (!boxesOverlap(bx, by, e.bodyWidth(), e.bodyHeight(), sx, sy, sw, sh)) continue;
+        if (!boxesOverlap(bx, by, e.bodyWidth(*this), e.bodyHeight(*this), sx, sy, sw, sh)) continue;
         if (slam) {
             if (e.spinHit) continue;
             e.spinHit = true;

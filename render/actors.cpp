@@ -43,8 +43,7 @@ void Game::paintPlayer(Graphics& g, int32_t cameraXValue, int32_t cameraYValue) 
 
 // ---- Enemies ---------------------------------------------------------------
 
-void Enemy::paintEnemy(Graphics& g, int32_t hint, int32_t cameraX, int32_t cameraY) {
-    Game& G = *Game::instance;
+void Enemy::paintEnemy(Game& G, Graphics& g, int32_t hint, int32_t cameraX, int32_t cameraY) {
     G.cameraX = cameraX;
     G.cameraY = cameraY;
     const int32_t sx = cameraX + (x >> 8);
@@ -60,11 +59,10 @@ void Enemy::paintEnemy(Graphics& g, int32_t hint, int32_t cameraX, int32_t camer
         }
         return;
     }
-    turretPaint(g, sx, sy);
+    turretPaint(G, g, sx, sy);
 }
 
-void Enemy::turretPaint(Graphics& g, int32_t sx, int32_t sy) {
-    Game& G = *Game::instance;
+void Enemy::turretPaint(Game& G, Graphics& g, int32_t sx, int32_t sy) {
     const Arr<Sprite*>& table = G.enemyFrames.at(enemytype::Turret);
     const bool wallMount = mount == 2 || mount == 3;
     const int32_t first = wallMount ? 6 : 0;
@@ -109,8 +107,7 @@ void Enemy::turretPaint(Graphics& g, int32_t sx, int32_t sy) {
 
 // ---- Shots ------------------------------------------------------------------
 
-void Projectile::paintShot(Graphics& g) {
-    Game& G = *Game::instance;
+void Projectile::paintShot(Game& G, Graphics& g) {
     const int32_t k = type;
     if (k >= 21 && k <= 30) {
         const Sprite* first = G.effectFrames.at(0);
@@ -118,7 +115,7 @@ void Projectile::paintShot(Graphics& g) {
         const int32_t animSlot = G.enemySlotCount + effectSlot;
         G.drawFrame(g, G.effectFrames, animSlot, G.cameraX + (x >> 8) - 2 * first->width,
                     G.cameraY + (y >> 8) - 2 * first->height, 0);
-        if (!G.advanceAnimation(animSlot, G.frameMillis)) discard();
+        if (!G.advanceAnimation(animSlot, G.frameMillis)) discard(G);
         return;
     }
     const int32_t sx = G.cameraX + (x >> 8);

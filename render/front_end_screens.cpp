@@ -70,7 +70,7 @@ void Game::paintTitleMenu(Graphics& g) {
     paintPlayer(g, 0, -4);
     for (int32_t s = 0; s <= 3; ++s) {
         Enemy* e = enemies.at(s);
-        e->paintEnemy(g, e->frameHint, 0, -4);
+        e->paintEnemy(*this, g, e->frameHint, 0, -4);
     }
     g.setClip(0, 0, canvasWidth, canvasHeight);
     g.drawImage(titleLogo, screenCentreX, 4, kCentred);
@@ -173,7 +173,7 @@ void Game::paintHelpPage(Graphics& g) {
         if (p >= 4) {
             for (int32_t i = 9; i >= 0; --i) {
                 Projectile* shot = playerShots.at(i);
-                if (shot->type >= 0) shot->paintShot(g);
+                if (shot->type >= 0) shot->paintShot(*this, g);
             }
         }
     }

@@ -21,12 +21,12 @@ void Game::paintInLevel(Graphics& g) {
     g.setClip(0, 21, screenWidth, 299);
     for (int32_t s = enemySlotCount - 1; s >= 0; --s) {
         Enemy* e = enemies.at(s);
-        if (e->type != -1) e->paintEnemy(g, e->frameHint, cameraX, cameraY);
+        if (e->type != -1) e->paintEnemy(*this, g, e->frameHint, cameraX, cameraY);
     }
     paintPlayer(g, cameraX, cameraY);
     for (int32_t k = 9; k >= 0; --k) {
-        if (enemyShots.at(k)->type >= 0) enemyShots.at(k)->paintShot(g);
-        if (playerShots.at(k)->type >= 0) playerShots.at(k)->paintShot(g);
+        if (enemyShots.at(k)->type >= 0) enemyShots.at(k)->paintShot(*this, g);
+        if (playerShots.at(k)->type >= 0) playerShots.at(k)->paintShot(*this, g);
     }
     if (currentLevel == 16) paintChallengeBar(g);
     if (hudDirty) paintStatusBar(g);

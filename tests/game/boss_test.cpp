@@ -41,7 +41,7 @@ struct BossTest : CombatRoom {
         p.release();
         p.type = type;
         p.x = part.x;
-        p.y = (part.boxTop() + 10) * 256;
+        p.y = (part.boxTop(game) + 10) * 256;
         p.halfWidth = 4;
         p.halfHeight = 4;
         game.shotsHitEnemy(part.slot);
@@ -135,7 +135,7 @@ TEST_F(BossTest, TheLastPartsDeathOpensTheFinalMessage) {
     game.messagePageCounts.at(17) = 3;
     Enemy& part = last();
     part.hitPoints = 0;
-    part.enemyStep();
+    part.enemyStep(game);
     EXPECT_EQ(part.type, -1);
     EXPECT_FALSE(game.bossActive6);
     EXPECT_TRUE(game.messageChained);
@@ -157,7 +157,7 @@ TEST_F(BossTest, TheLastPartActsOnlyOnceTheChargerIsGone) {
     // A player more above it than aside draws a shot upwards.
     placePlayer(8 * 57 + 28 + 40, 5);
     part.timer = 801;
-    part.enemyStep();
+    part.enemyStep(game);
     Projectile* up = firstShot(game.enemyShots, 2);
     ASSERT_NE(up, nullptr);
     EXPECT_EQ(up->vx, 0);
@@ -175,7 +175,7 @@ TEST_F(BossTest, TheChargerHitsOncePerChargeUntilFourteenHundredMilliseconds) {
     for (int32_t step = 0; step < 60; ++step) {
         game.health = 20;
         part.animRunning = true;
-        part.enemyStep();
+        part.enemyStep(game);
         if (game.health < 20) hitsAt.push_back(step);
     }
     ASSERT_GE(hitsAt.size(), 2u);

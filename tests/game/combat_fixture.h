@@ -117,8 +117,8 @@ struct CombatRoom : ::testing::Test {
         for (int32_t k = 0; k < n; ++k) {
             Enemy& e = at(s);
             if (e.type == -1) return;
-            e.enemyStep();
-            e.enemyAnimStep();
+            e.enemyStep(game);
+            e.enemyAnimStep(game);
         }
     }
 

@@ -18,7 +18,7 @@ struct EnemyTest : CombatRoom {
         Projectile& p = *game.playerShots.at(9);
         p.type = type;
         p.x = at(s).x;
-        p.y = (at(s).boxTop() + 10) * 256;
+        p.y = (at(s).boxTop(game) + 10) * 256;
         p.halfWidth = 4;
         p.halfHeight = 4;
         p.spent = false;
@@ -167,7 +167,7 @@ TEST_F(EnemyTest, WalkersTurnAtWallsAndEdges) {
     Enemy& e = spawn(9, 0);
     placePlayer(9 * 57 + 28 - 300);
     e.facingRight = true;
-    e.enemyWalk();
+    e.enemyWalk(game);
     e.x = (9 * 57 + 50) * 256;
     enemySteps(0, 1);
     EXPECT_TRUE(e.wallAhead);

@@ -142,7 +142,7 @@ TEST_F(FrontEndTest, SlotListsLoadOnlyUsedSlotsAndAskBeforeOverwriting) {
 
     game.destinations = 1;
     game.newDestination = 4;
-    PloverMIDlet::saveGameToSlot(1);
+    PloverMIDlet::saveGameToSlot(game, 1);
     game.openFrontScreen(4);
     choose(1);
     EXPECT_EQ(game.gameState, screen::GalaxyMap);
@@ -174,7 +174,7 @@ TEST_F(FrontEndTest, ANewGameInAnEmptySlotErasesItAndStarts) {
 
 TEST_F(FrontEndTest, DeletingASlotAsksAndErasesIt) {
     game.destinations = 1;
-    PloverMIDlet::saveGameToSlot(2);
+    PloverMIDlet::saveGameToSlot(game, 2);
     game.openFrontScreen(2);
     choose(5);
     ASSERT_EQ(game.frontScreen, 6);

@@ -48,7 +48,7 @@ struct MidletTest : ::testing::Test {
 };
 
 TEST_F(MidletTest, ConstructionMakesTheGameAndStartsLoadingOnStart) {
-    EXPECT_EQ(Game::instance, &game);
+    EXPECT_EQ(midlet.current, &game);
     EXPECT_EQ(game.midlet, &midlet);
     EXPECT_EQ(PloverMIDlet::slotUsed.length, 3);
     EXPECT_EQ(PloverMIDlet::slotPlayTime.length, 3);
@@ -120,10 +120,10 @@ TEST_F(MidletTest, NothingIsSavedOutsideAGameButTheProgramStillEnds) {
 }
 
 TEST_F(MidletTest, SavingToASlotNeedsAnUnlockedDestination) {
-    PloverMIDlet::saveGameToSlot(0);
+    PloverMIDlet::saveGameToSlot(game, 0);
     EXPECT_EQ(readRecord(1).length, 218);
     game.destinations = 0;
-    PloverMIDlet::saveGameToSlot(2);
+    PloverMIDlet::saveGameToSlot(game, 2);
     EXPECT_TRUE(readRecord(3).isNull());
 }
 

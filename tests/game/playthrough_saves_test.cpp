@@ -57,7 +57,7 @@ TEST(PlaythroughSaves, EachSegmentLeavesTheProgressOfItsLevel) {
         setSavesFolder(folder);
         PloverMIDlet::slotBuffer = Arr<int8_t>(PloverMIDlet::saveRecordSize);
         game.gameState = screen::FrontEnd;
-        PloverMIDlet::loadGameFromSlot(0);
+        PloverMIDlet::loadGameFromSlot(game, 0);
         EXPECT_EQ(game.gameState, screen::GalaxyMap);
         EXPECT_EQ(game.destinations & s.destinations, s.destinations);
         EXPECT_EQ(game.newDestination, s.newDestination);

@@ -355,7 +355,7 @@ TEST_F(ProgressionTest, EveryStartOfPlayForgetsAMessageLeftUnfinished) {
     load();
     game->destinations = 0x13;
     game->saveSlot = 0;
-    PloverMIDlet::saveGameToSlot(0);
+    PloverMIDlet::saveGameToSlot(*game, 0);
     struct Case {
         const char* what;
         std::function<void(Game&)> start;
@@ -371,7 +371,7 @@ TEST_F(ProgressionTest, EveryStartOfPlayForgetsAMessageLeftUnfinished) {
              g.bonusMode = false;
              g.bonusRun();
          }},
-        {"loaded slot", [](Game&) { PloverMIDlet::loadGameFromSlot(0); }},
+        {"loaded slot", [](Game& g) { PloverMIDlet::loadGameFromSlot(g, 0); }},
     };
     for (const Case& c : cases) {
         game->messagePagesLeft = 3;

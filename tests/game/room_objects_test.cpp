@@ -121,7 +121,7 @@ TEST_F(RoomObjectsTest, BuildingARoomFreesEveryShotWithItsEffectSlot) {
     g.spawnPlayerShot(g.playerX, g.playerY, 0, false);
     Projectile& next = *g.playerShots.at(9);
     ASSERT_EQ(next.type, 0);
-    next.shotStep(false);
+    next.shotStep(g, false);
     EXPECT_EQ(next.type, 0);  // still flying
 }
 

@@ -93,7 +93,7 @@ void trial(PloverMIDlet& midlet, const std::string& folder, const std::string re
     setSavesFolder(folder);
     Game& g = midlet.game();
     setGame(g, false);
-    PloverMIDlet::saveGameToSlot(kSlot);
+    PloverMIDlet::saveGameToSlot(g, kSlot);
     progress.started = 0;
     progress.finished = 0;
 
@@ -108,7 +108,7 @@ void trial(PloverMIDlet& midlet, const std::string& folder, const std::string re
             setGame(g, (n & 1) != 0);
             progress.started = n;
             __atomic_thread_fence(__ATOMIC_SEQ_CST);
-            PloverMIDlet::saveGameToSlot(kSlot);
+            PloverMIDlet::saveGameToSlot(g, kSlot);
             __atomic_thread_fence(__ATOMIC_SEQ_CST);
             progress.finished = n;
         }
@@ -164,10 +164,10 @@ int run(int argc, char** argv) {
     makeFolder(folder);
     setSavesFolder(folder);
     setGame(midlet.game(), false);
-    PloverMIDlet::saveGameToSlot(kSlot);
+    PloverMIDlet::saveGameToSlot(midlet.game(), kSlot);
     const std::string first = slotBytes(folder);
     setGame(midlet.game(), true);
-    PloverMIDlet::saveGameToSlot(kSlot);
+    PloverMIDlet::saveGameToSlot(midlet.game(), kSlot);
     const std::string second = slotBytes(folder);
     if (first.size() != 218 || second.size() != 218 || first == second) {
         std::printf("save_kill_trials: the two records are not two whole, different records\n");

@@ -80,13 +80,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int32_t slot = 0; slot < 3; ++slot) {
         bool loaded = false;
         mayThrowJava([&] {
-            PloverMIDlet::loadGameFromSlot(slot);
+            PloverMIDlet::loadGameFromSlot(game, slot);
             loaded = true;
         });
         if (loaded && game.saveSlot != slot) std::abort();  // saves go where the game came from
     }
     mayThrowJava([] { PloverMIDlet::gameCompleted(); });
-    mayThrowJava([] { PloverMIDlet::markGameCompleted(); });
+    mayThrowJava([&] { PloverMIDlet::markGameCompleted(game); });
 
     // A save now, into the slot of the last game loaded (slot 0 as a new game
     // would have it when none loaded), must be a whole record that loads.
@@ -94,11 +94,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (game.destinations == 0) game.destinations = 1;
     game.bolts = 424242;
     try {
-        PloverMIDlet::saveGameToSlot(slot);
+        PloverMIDlet::saveGameToSlot(game, slot);
         const Arr<int8_t> saved = tn::readRecord(slot + 1);
         if (saved.length < PloverMIDlet::saveRecordSize || saved.at(0) != 1) std::abort();
         game.bolts = 0;
-        PloverMIDlet::loadGameFromSlot(slot);
+        PloverMIDlet::loadGameFromSlot(game, slot);
         if (game.bolts != 424242 || game.saveSlot != slot) std::abort();
     } catch (const JavaException&) {
         std::abort();

@@ -86,7 +86,7 @@ TEST_F(SavedGamesTest, AFreshFolderHasThreeEmptySlotsAndNoCompletedGame) {
         EXPECT_EQ(PloverMIDlet::slotPlayTime.at(i), 0) << i;
     }
     EXPECT_FALSE(PloverMIDlet::gameCompleted());
-    PloverMIDlet::markGameCompleted();
+    PloverMIDlet::markGameCompleted(game);
     const Arr<int8_t> progress = readRecord(4);
     ASSERT_EQ(progress.length, 3);
     EXPECT_EQ(progress.at(0), 0);
@@ -96,7 +96,7 @@ TEST_F(SavedGamesTest, AFreshFolderHasThreeEmptySlotsAndNoCompletedGame) {
 }
 
 TEST_F(SavedGamesTest, SavingIntoSlotOneWritesAWholeRecordThatTheSummariesShow) {
-    PloverMIDlet::saveGameToSlot(1);
+    PloverMIDlet::saveGameToSlot(game, 1);
     EXPECT_EQ(test::readBytes(recordFileName(savesFolder(), 2)).size(), 218u);
     const Arr<int8_t> r = readRecord(2);
     EXPECT_EQ(r.at(0), 1);
@@ -113,12 +113,12 @@ TEST_F(SavedGamesTest, SavingIntoSlotOneWritesAWholeRecordThatTheSummariesShow) 
 
 TEST_F(SavedGamesTest, ASavedGameLoadsBackIntoEveryFieldAndOpensTheGalaxyMap) {
     const std::vector<int32_t> saved = savedFields();
-    PloverMIDlet::saveGameToSlot(2);  // the game's own slot, 2
+    PloverMIDlet::saveGameToSlot(game, 2);  // the game's own slot, 2
     scrambleSavedFields();
     game.gameState = screen::FrontEnd;
     game.menuCursor = 4;
     game.menuChoice = 2;
-    PloverMIDlet::loadGameFromSlot(2);
+    PloverMIDlet::loadGameFromSlot(game, 2);
     EXPECT_EQ(savedFields(), saved);
     // Only the low 8 bits of the door bits and the owned weapons are kept.
     EXPECT_EQ(game.doorBits, -2);  // 0xFE, sign-extended
@@ -129,7 +129,7 @@ TEST_F(SavedGamesTest, ASavedGameLoadsBackIntoEveryFieldAndOpensTheGalaxyMap) {
 }
 
 TEST_F(SavedGamesTest, AShortSlotThrowsAtItsFirstMissingFieldAndSavingStillWorks) {
-    PloverMIDlet::saveGameToSlot(0);
+    PloverMIDlet::saveGameToSlot(game, 0);
     const Arr<int8_t> whole = readRecord(1);
     struct Case {
         int32_t length;
@@ -154,7 +154,7 @@ TEST_F(SavedGamesTest, AShortSlotThrowsAtItsFirstMissingFieldAndSavingStillWorks
         game.gameState = screen::FrontEnd;
         bool threw = false;
         try {
-            PloverMIDlet::loadGameFromSlot(0);
+            PloverMIDlet::loadGameFromSlot(game, 0);
         } catch (const JavaException& e) {
             threw = true;
             EXPECT_STREQ(e.name, "ArrayIndexOutOfBounds");
@@ -174,7 +174,7 @@ TEST_F(SavedGamesTest, AShortSlotThrowsAtItsFirstMissingFieldAndSavingStillWorks
         EXPECT_EQ(PloverMIDlet::slotBuffer.length, 218) << c.length;
 
         game.destinations = 1;
-        PloverMIDlet::saveGameToSlot(2);
+        PloverMIDlet::saveGameToSlot(game, 2);
         const Arr<int8_t> next = readRecord(3);
         ASSERT_EQ(next.length, 218) << c.length;
         EXPECT_EQ(next.at(0), 1) << c.length;
@@ -196,21 +196,21 @@ TEST_F(SavedGamesTest, AGameLoadedFromASlotSavesIntoThatSlotWhateverItsRecordSay
         // Each slot holds a game of its own, told apart by its bolts.
         for (int32_t s = 0; s < 3; ++s) {
             game.bolts = 1000 + s;
-            PloverMIDlet::saveGameToSlot(s);
+            PloverMIDlet::saveGameToSlot(game, s);
         }
         Arr<int8_t> record = readRecord(c.loadedFrom + 1);
         record.at(217) = c.storedSlot;
         writeRecord(c.loadedFrom + 1, record);
 
-        PloverMIDlet::loadGameFromSlot(c.loadedFrom);
+        PloverMIDlet::loadGameFromSlot(game, c.loadedFrom);
         EXPECT_EQ(game.saveSlot, c.loadedFrom);
         game.bolts = 7777;
-        PloverMIDlet::saveGameToSlot(game.saveSlot);
+        PloverMIDlet::saveGameToSlot(game, game.saveSlot);
         game.gameState = screen::PauseMenu;
         game.currentLevel = 3;
         EXPECT_NO_THROW(midlet.destroyApp(true));  // leaving the game saves it too
         for (int32_t s = 0; s < 3; ++s) {
-            PloverMIDlet::loadGameFromSlot(s);
+            PloverMIDlet::loadGameFromSlot(game, s);
             EXPECT_EQ(game.bolts, s == c.loadedFrom ? 7777 : 1000 + s) << "slot " << s;
         }
     }
@@ -219,7 +219,7 @@ TEST_F(SavedGamesTest, AGameLoadedFromASlotSavesIntoThatSlotWhateverItsRecordSay
 TEST_F(SavedGamesTest, TheProgressRecordKeepsItsOtherBytesAndAShortOneStartsAfresh) {
     writeRecord(4, bytes({7, 0, 9, 5}));
     EXPECT_FALSE(PloverMIDlet::gameCompleted());
-    PloverMIDlet::markGameCompleted();
+    PloverMIDlet::markGameCompleted(game);
     const Arr<int8_t> r = readRecord(4);
     ASSERT_EQ(r.length, 4);
     EXPECT_EQ(r.at(0), 7);
@@ -234,7 +234,7 @@ TEST_F(SavedGamesTest, TheProgressRecordKeepsItsOtherBytesAndAShortOneStartsAfre
         PloverMIDlet::progressRecord = bytes({7, 1, 9});
         writeRecord(4, shortRecord);
         EXPECT_FALSE(PloverMIDlet::gameCompleted()) << shortRecord.length;
-        PloverMIDlet::markGameCompleted();
+        PloverMIDlet::markGameCompleted(game);
         const Arr<int8_t> fresh = readRecord(4);
         ASSERT_EQ(fresh.length, 3) << shortRecord.length;
         EXPECT_EQ(fresh.at(0), 0) << shortRecord.length;
@@ -247,7 +247,7 @@ TEST_F(SavedGamesTest, TheProgressRecordKeepsItsOtherBytesAndAShortOneStartsAfre
 TEST_F(SavedGamesTest, AShortSlotShowsUnusedAndTheOtherSlotsAreStillRead) {
     // Deliberate-fault check: the first short record threw, the later slots
     // kept their old summaries (here: unused), and a new game erased one.
-    PloverMIDlet::saveGameToSlot(1);
+    PloverMIDlet::saveGameToSlot(game, 1);
     for (const int32_t length : {0, 1, 100, 198}) {
         writeRecord(1, Arr<int8_t>(length));
         PloverMIDlet::slotUsed.at(1) = 0;
@@ -265,10 +265,10 @@ TEST_F(SavedGamesTest, AShortSlotAndAStrayedSlotByteLeaveTheOtherGamesAlone) {
     // Both faults together: a short record in slot 0 hid the later slots, and
     // slot 1's record naming slot 2 sent its saves over slot 2's game.
     game.bolts = 2002;
-    PloverMIDlet::saveGameToSlot(2);
+    PloverMIDlet::saveGameToSlot(game, 2);
     const Arr<int8_t> third = readRecord(3);
     game.bolts = 1001;
-    PloverMIDlet::saveGameToSlot(1);
+    PloverMIDlet::saveGameToSlot(game, 1);
     Arr<int8_t> second = readRecord(2);
     second.at(217) = 2;
     writeRecord(2, second);
@@ -279,9 +279,9 @@ TEST_F(SavedGamesTest, AShortSlotAndAStrayedSlotByteLeaveTheOtherGamesAlone) {
     EXPECT_EQ(PloverMIDlet::slotUsed.at(1), 1);
     EXPECT_EQ(PloverMIDlet::slotUsed.at(2), 1);
 
-    PloverMIDlet::loadGameFromSlot(1);
+    PloverMIDlet::loadGameFromSlot(game, 1);
     game.bolts = 7777;
-    PloverMIDlet::saveGameToSlot(game.saveSlot);
+    PloverMIDlet::saveGameToSlot(game, game.saveSlot);
     EXPECT_EQ(readRecord(1).length, 100);
     EXPECT_EQ(readRecord(2).at(57), static_cast<int8_t>(7777 & 0xFF));
     const Arr<int8_t> thirdAfter = readRecord(3);
@@ -295,7 +295,7 @@ TEST_F(SavedGamesTest, ProgressThatCannotBeWrittenSendsTheGameToTheFrontEnd) {
     test::TempDir other;
     test::writeBytes(other.file("file"), "x");
     setSavesFolder(other.file("file") + "/saves");  // a folder inside a file: no write succeeds
-    PloverMIDlet::markGameCompleted();
+    PloverMIDlet::markGameCompleted(game);
     EXPECT_EQ(game.gameState, screen::FrontEnd);
     EXPECT_TRUE(game.repaintRequested);
 }

@@ -11,7 +11,6 @@ namespace {
 TEST(GameState, NewGameObjectStartsWithTheProgramStartValues) {
     test::GameFolders folders;  // no packs: the engine is empty but valid
     Game game(nullptr);
-    EXPECT_EQ(Game::instance, &game);
     EXPECT_EQ(game.minFrameMillis, 50);
     EXPECT_EQ(game.maxFrameMillis, 100);
     EXPECT_EQ(game.screenCentreX, 120);

@@ -16,7 +16,7 @@ struct WeaponTest : CombatRoom {
     Projectile& playerShot(int32_t i) { return *game.playerShots.at(i); }
     // Runs shotStep on player shot 9 n times.
     void steps(Projectile& p, int32_t n, bool isEnemy = false) {
-        for (int32_t k = 0; k < n; ++k) p.shotStep(isEnemy);
+        for (int32_t k = 0; k < n; ++k) p.shotStep(game, isEnemy);
     }
 };
 
@@ -369,7 +369,7 @@ TEST_F(WeaponTest, SpentEffectsGiveTheirSlotBack) {
     const int32_t slot = p.effectSlot;
     ASSERT_GE(slot, 1);
     EXPECT_EQ(game.effectOwners.at(slot), slot);
-    p.explodeShot(false);  // it hit an enemy
+    p.explodeShot(game, false);  // it hit an enemy
     steps(p, 1);
     EXPECT_EQ(p.type, -1);
     EXPECT_EQ(p.effectSlot, -1);

@@ -55,9 +55,9 @@ TEST_F(ActorPaintTest, EnemiesWithAnEvenFrameHintAreNotDrawn) {
     game.enemyFrames = Arr<Arr<Sprite*>>(8);
     game.enemyFrames.at(3) = table(9);
     Enemy& e = spawn(7, 14);
-    e.paintEnemy(g, 2, game.cameraX, game.cameraY);
+    e.paintEnemy(game, g, 2, game.cameraX, game.cameraY);
     EXPECT_FALSE(drawn());
-    e.paintEnemy(g, 1, game.cameraX, game.cameraY);
+    e.paintEnemy(game, g, 1, game.cameraX, game.cameraY);
     EXPECT_TRUE(drawn());
 }
 
@@ -85,7 +85,7 @@ TEST_F(ActorPaintTest, TurretsPickTheirSpritesByMountAndAim) {
         e.facingRight = c.facingRight;
         e.aimOut = c.aimOut;
         e.action = 0;
-        EXPECT_NO_THROW(e.paintEnemy(g, 1, game.cameraX, game.cameraY)) << c.mount << c.aimOut;
+        EXPECT_NO_THROW(e.paintEnemy(game, g, 1, game.cameraX, game.cameraY)) << c.mount << c.aimOut;
         // Flags with bit 1 mirror the sprite around x + 35, else it starts at x - 22.
         const int32_t f = c.mount == 0   ? (c.facingRight ? 0 : 2)
                           : c.mount == 2 ? (c.facingRight ? 2 : 3)
@@ -111,7 +111,7 @@ TEST_F(ActorPaintTest, ShotsUseTheirSpriteTurnedToTheirDirection) {
         p.y = 300 * 256;
         p.vx = c.vx;
         p.vy = c.vy;
-        p.paintShot(g);
+        p.paintShot(game, g);
         // Mirrored and flipped sprites extend left of and above their point.
         const int32_t x = c.vx < 0 ? 100 - 6 : 100;
         const int32_t y = 100 - game.pickupHeight / 2 - (c.vx == 0 && c.vy > 0 ? 6 : 0);
@@ -140,7 +140,7 @@ TEST_F(ActorPaintTest, BlastsRaysAndSeekersAreDrawnInTheirColours) {
         p.vx = c.vx;
         p.age = c.age;
         p.halfWidth = 84;
-        p.paintShot(g);
+        p.paintShot(game, g);
         EXPECT_EQ(pixel(c.x, c.y), c.colour) << c.type;
     }
 }
@@ -152,7 +152,7 @@ TEST_F(ActorPaintTest, FinishedEffectsFreeTheirSlotsAndSlotlessOnesAreNeverDrawn
     p.effectSlot = 0;
     p.x = 400 * 256;
     p.y = 300 * 256;
-    p.paintShot(g);
+    p.paintShot(game, g);
     EXPECT_FALSE(drawn());
     EXPECT_EQ(p.type, shot::BombBlast);
 
@@ -163,11 +163,11 @@ TEST_F(ActorPaintTest, FinishedEffectsFreeTheirSlotsAndSlotlessOnesAreNeverDrawn
     game.effectOwners.at(4) = 4;
     game.startAnimation(game.enemySlotCount + 4, 1027, 0);
     game.frameMillis = 40;
-    p.paintShot(g);
+    p.paintShot(game, g);
     EXPECT_TRUE(drawn());
     EXPECT_EQ(p.type, shot::BombBlast);
     game.frameMillis = 100;
-    p.paintShot(g);
+    p.paintShot(game, g);
     EXPECT_EQ(p.type, -1);
     EXPECT_EQ(p.effectSlot, -1);
     EXPECT_EQ(game.effectOwners.at(4), -1);

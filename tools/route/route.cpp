@@ -222,6 +222,9 @@ public:
 
     void setShotStem(const std::string& stem) { shotStem_ = stem; }
 
+    // The game the run made; the plan reads its fields.
+    void attach(Game& game) { game_ = &game; }
+
     bool failed() const { return failed_; }
 
     // Presses and shots in time order; "at" moves time on between them.
@@ -250,7 +253,7 @@ public:
     }
 
 private:
-    Game& game() { return *Game::instance; }
+    Game& game() { return *game_; }
 
     void say(const Command& c, int32_t t) {
         const Game& g = game();
@@ -374,6 +377,7 @@ private:
     std::vector<std::pair<int32_t, std::string>> shots_;
     std::vector<int32_t> traces_;
     std::string shotStem_;
+    Game* game_ = nullptr;
 };
 
 }  // namespace
@@ -392,8 +396,11 @@ int main(int argc, char** argv) {
         tn::printMessageBoxes(true);
         router.setShotStem(argv[2]);
         tn::setDumpObserver(&router);
-        int rc =
-            tn::runProgram(args, tn::executablePath(), tn::createGame, tn::systemEnvironment(), tn::createGameHooks);
+        auto hooks = [&router](tn::Engine& engine) {
+            if (auto* game = dynamic_cast<tn::Game*>(&engine)) router.attach(*game);
+            return tn::createGameHooks(engine);
+        };
+        int rc = tn::runProgram(args, tn::executablePath(), tn::createGame, tn::systemEnvironment(), hooks);
         tn::setDumpObserver(nullptr);
         router.write(argv[2]);
         if (router.failed()) return 1;
