@@ -41,7 +41,7 @@ void Game::challengeListKeys() {
         }
     } else if (k == 8 || k == 27) {
         const int32_t n = menuCursor;
-        savedWeaponsOwned = weaponsOwned;
+        restorePoint.weaponsOwned = weaponsOwned;
         drainCounter = 0;
         challengeActive = true;
         drainRule = false;
@@ -94,7 +94,7 @@ void Game::challengeListKeys() {
             currentWeapon = 1;
             showWeapon();
         }
-        for (int32_t w = 0; w < 8; ++w) ammo.at(w) = savedAmmo.at(w);
+        for (int32_t w = 0; w < 8; ++w) ammo.at(w) = restorePoint.ammo.at(w);
         playSound(4);
     }
 }
@@ -108,7 +108,7 @@ void Game::challengeBriefingKeys() {
         focusChallengeList();
         gameState = screen::ChallengeList;
         hudDirty = true;
-        weaponsOwned = savedWeaponsOwned;
+        weaponsOwned = restorePoint.weaponsOwned;
         challengeActive = false;
     }
 }
@@ -186,7 +186,7 @@ void Game::challengeRules() {
     enemyAlive.at(1) = -1;
     menuCursor = 0;
     challengeActive = false;
-    weaponsOwned = savedWeaponsOwned;
+    weaponsOwned = restorePoint.weaponsOwned;
     if (lost) return;
     const int32_t n = currentRoom;
     gameState = screen::ChallengeWon;

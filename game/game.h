@@ -141,8 +141,10 @@ public:
     // ---- In-game menus and the start of a level (game/menus.cpp) -------------
     void menuKeys();
     void startLevel(int32_t level, int32_t room);
-    // The level's restore point (all but its start room), for replaying it.
-    void takeRestorePoint();
+    // The level's restore point as the game stands now (all but its start
+    // room), and putting one back for a replay.
+    RestorePoint currentRestorePoint() const;
+    void putBack(const RestorePoint& point);
     // Every enemy and crate of the level not yet defeated or broken.
     void armAllEnemiesAndCrates();
     void toTitle();

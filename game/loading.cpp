@@ -208,9 +208,9 @@ void Game::createPlayerArrays() {
     ammo = Arr<int16_t>(8);
     weaponKills = Arr<int16_t>(8);
     weaponLevel = Arr<int8_t>(8);
-    savedAmmo = Arr<int16_t>(8);
-    savedWeaponKills = Arr<int16_t>(8);
-    savedWeaponLevel = Arr<int8_t>(8);
+    restorePoint.ammo = {};
+    restorePoint.weaponKills = {};
+    restorePoint.weaponLevel = {};
     roomExit = false;
     swingX = Arr<int8_t>(2);
     swingY = Arr<int8_t>(2);

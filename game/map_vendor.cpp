@@ -63,7 +63,7 @@ void Game::chooseDestination(int32_t a) {
         enemyAlive.at(1) = -1;
         focusChallengeList();
         gameState = screen::ChallengeList;
-        for (int32_t w = 0; w < 8; ++w) savedAmmo.at(w) = ammo.at(w);
+        for (int32_t w = 0; w < 8; ++w) restorePoint.ammo.at(w) = ammo.at(w);
         return;
     }
     if (a == 19) {

@@ -11,22 +11,43 @@ namespace tn {
 
 // ---- The start of a level -----------------------------------------------------
 
-void Game::takeRestorePoint() {
-    restoreDoorBits = doorBits;
-    for (int32_t i = 0; i < 3; ++i) restoreSwitchMasks.at(i) = switchMasks.at(i);
-    restoreSecretItems = secretItems;
-    restoreHintFlags = hintFlags;
-    restoreHintFlags2 = hintFlags2;
-    restoreDestinations = destinations;
-    restoreReservedProgress = reservedProgress;
-    savedNewDestination = newDestination;
-    savedBolts = bolts;
-    savedWeapon = currentWeapon;
-    savedWeaponsOwned = weaponsOwned;
+RestorePoint Game::currentRestorePoint() const {
+    RestorePoint p;
+    p.doorBits = doorBits;
+    for (int32_t i = 0; i < 3; ++i) p.switchMasks.at(i) = switchMasks.at(i);
+    p.secretItems = secretItems;
+    p.hintFlags = hintFlags;
+    p.hintFlags2 = hintFlags2;
+    p.destinations = destinations;
+    p.reservedProgress = reservedProgress;
+    p.newDestination = newDestination;
+    p.bolts = bolts;
+    p.currentWeapon = currentWeapon;
+    p.weaponsOwned = weaponsOwned;
     for (int32_t w = 0; w < 8; ++w) {
-        savedWeaponKills.at(w) = weaponKills.at(w);
-        savedWeaponLevel.at(w) = weaponLevel.at(w);
-        savedAmmo.at(w) = ammo.at(w);
+        p.weaponKills.at(w) = weaponKills.at(w);
+        p.weaponLevel.at(w) = weaponLevel.at(w);
+        p.ammo.at(w) = ammo.at(w);
+    }
+    return p;
+}
+
+void Game::putBack(const RestorePoint& p) {
+    doorBits = p.doorBits;
+    for (int32_t i = 0; i < 3; ++i) switchMasks.at(i) = p.switchMasks.at(i);
+    secretItems = p.secretItems;
+    hintFlags = p.hintFlags;
+    hintFlags2 = p.hintFlags2;
+    destinations = p.destinations;
+    reservedProgress = p.reservedProgress;
+    newDestination = p.newDestination;
+    bolts = p.bolts;
+    currentWeapon = p.currentWeapon;
+    weaponsOwned = p.weaponsOwned;
+    for (int32_t w = 0; w < 8; ++w) {
+        weaponKills.at(w) = p.weaponKills.at(w);
+        weaponLevel.at(w) = p.weaponLevel.at(w);
+        ammo.at(w) = p.ammo.at(w);
     }
 }
 
@@ -37,7 +58,7 @@ void Game::armAllEnemiesAndCrates() {
 
 void Game::startLevel(int32_t level, int32_t room) {
     // The restore point, for replaying the level.
-    takeRestorePoint();
+    restorePoint = currentRestorePoint();
     previousStartRoom = room;
 
     grapplePhase = -2;
@@ -249,7 +270,8 @@ void Game::leaveKeys() {
 
 void Game::putBackChallengeWeapons(bool keepBoth) {
     // Fix: the copy is the player's own weapons only in a challenge; else it would take away what was got since.
-    if (challengeActive) weaponsOwned = keepBoth ? (weaponsOwned | savedWeaponsOwned) : savedWeaponsOwned;
+    if (challengeActive)
+        weaponsOwned = keepBoth ? (weaponsOwned | restorePoint.weaponsOwned) : restorePoint.weaponsOwned;
     challengeActive = false;
     if (!bitSet(weaponsOwned, currentWeapon)) currentWeapon = 1;
     showWeapon();
@@ -268,23 +290,8 @@ void Game::saveOrReplayKeys() {
         return;
     }
     // Replay: everything back as it was when the level started.
-    doorBits = restoreDoorBits;
-    for (int32_t i = 0; i < 3; ++i) switchMasks.at(i) = restoreSwitchMasks.at(i);
-    secretItems = restoreSecretItems;
-    hintFlags = restoreHintFlags;
-    hintFlags2 = restoreHintFlags2;
-    destinations = restoreDestinations;
-    reservedProgress = restoreReservedProgress;
-    newDestination = savedNewDestination;
-    bolts = savedBolts;
-    currentWeapon = savedWeapon;
+    putBack(restorePoint);
     showWeapon();
-    weaponsOwned = savedWeaponsOwned;
-    for (int32_t w = 0; w < 8; ++w) {
-        weaponKills.at(w) = savedWeaponKills.at(w);
-        weaponLevel.at(w) = savedWeaponLevel.at(w);
-        ammo.at(w) = savedAmmo.at(w);
-    }
     if (currentLevel == 1) storySpotArmed = true;
     loadedTileset = 3;
     startLevel(currentLevel, previousStartRoom);

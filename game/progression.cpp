@@ -79,7 +79,7 @@ void Game::messageKeys(int32_t key) {
     const bool inChallenge = challengeActive;
     if (inChallenge) {
         // Fix: the bought weapons are back before the slot is saved, or it would keep the challenge's reduced set.
-        weaponsOwned = savedWeaponsOwned;
+        weaponsOwned = restorePoint.weaponsOwned;
         challengeActive = false;
     }
     PloverMIDlet::saveGameToSlot(*this, saveSlot);
@@ -225,31 +225,31 @@ void Game::newGame() {
     resetLevelStats();
     currentLevel = 1;
     doorBits = -1;
-    restoreDoorBits = -1;
+    restorePoint.doorBits = -1;
     for (int32_t k = 0; k < 3; ++k) {
         switchMasks.at(k) = -1;
-        restoreSwitchMasks.at(k) = -1;
+        restorePoint.switchMasks.at(k) = -1;
     }
     secretItems = -1;
     hintFlags = -1;
     hintFlags2 = -1;
-    restoreSecretItems = -1;
-    restoreHintFlags = -1;
-    restoreHintFlags2 = -1;
+    restorePoint.secretItems = -1;
+    restorePoint.hintFlags = -1;
+    restorePoint.hintFlags2 = -1;
     destinations = 1;
-    restoreDestinations = 1;
-    savedNewDestination = 1;
-    savedBolts = 0;
-    savedWeapon = 1;
-    savedWeaponsOwned = 3;
+    restorePoint.destinations = 1;
+    restorePoint.newDestination = 1;
+    restorePoint.bolts = 0;
+    restorePoint.currentWeapon = 1;
+    restorePoint.weaponsOwned = 3;
     reservedProgress = -1;
     for (int32_t w = 0; w < 8; ++w) {
         ammo.at(w) = 0;
         weaponKills.at(w) = 0;
         weaponLevel.at(w) = 0;
-        savedAmmo.at(w) = 0;
-        savedWeaponKills.at(w) = 0;
-        savedWeaponLevel.at(w) = 0;
+        restorePoint.ammo.at(w) = 0;
+        restorePoint.weaponKills.at(w) = 0;
+        restorePoint.weaponLevel.at(w) = 0;
     }
     weaponsOwned = 3;  // the wrench and weapon 1
     currentWeapon = 1;
@@ -281,7 +281,7 @@ void Game::newGame() {
     facingRight = true;
     bolts = 0;
     ammo.at(1) = 100;
-    savedAmmo.at(1) = 100;
+    restorePoint.ammo.at(1) = 100;
     roomEnemiesLeft.at(currentRoom) = livingEnemies();
 
     cameraX = -22;
@@ -336,7 +336,7 @@ void Game::bonusRun() {
     destinations = 0;
     currentWeapon = 1;
     showWeapon();
-    takeRestorePoint();
+    restorePoint = currentRestorePoint();
     gameState = screen::Playing;
     moveIntent = 0;
     heldIntent = 0;

@@ -3,11 +3,32 @@
 // switches, the story spot and the hidden collectibles.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "runtime/java_types.h"
 
 namespace tn {
+
+// What a replay of a level puts back: the progress and the weapons as they
+// were when the level started (its start room is kept in previousStartRoom).
+// A value: taking one copies the fields, so later play cannot reach into it.
+struct RestorePoint {
+    int32_t doorBits = -1;
+    std::array<int32_t, 3> switchMasks{-1, -1, -1};
+    int32_t secretItems = -1;
+    int32_t hintFlags = -1;
+    int32_t hintFlags2 = -1;
+    int32_t destinations = -1;
+    int32_t reservedProgress = 0;
+    int32_t newDestination = 0;
+    int32_t bolts = 0;
+    int32_t currentWeapon = 0;
+    int32_t weaponsOwned = 0;  // also weaponsOwned from before a challenge replaced it
+    std::array<int16_t, 8> weaponKills{};
+    std::array<int16_t, 8> ammo{};
+    std::array<int8_t, 8> weaponLevel{};
+};
 
 struct LevelState {
     int32_t currentLevel = 1;  // 0..16; 0 the opening level, 16 the challenge arena
@@ -28,10 +49,8 @@ struct LevelState {
     int32_t checkpointCameraY = 0;
     int32_t doorBits = -1;                 // bit 0 also stands for the main switch not yet thrown
     Arr<int32_t> switchMasks{-1, -1, -1};  // levels 1..5, 6..10, 11..15
-    // Restore copies taken when a level starts.
-    int32_t restoreDoorBits = -1;
-    Arr<int32_t> restoreSwitchMasks{-1, -1, -1};
-    int32_t restoreSecretItems = -1;
+    // Taken when a level starts.
+    RestorePoint restorePoint;
     int32_t secretItems = -1;  // bit l: the collectible of level l is still there
     int32_t secretsForReward = 13;
     int32_t secretBitCount = 60;

@@ -12,14 +12,9 @@ struct ProgressState {
     int32_t hintFlags2 = -1;    // triggers 20..51 (bit n & 31)
     int32_t destinations = -1;  // destinations (bits 0..20) and completed challenges (21 + n)
     int32_t newDestination = 0;
-    int32_t restoreHintFlags = -1;
-    int32_t restoreHintFlags2 = -1;
-    int32_t restoreDestinations = -1;
-    int32_t savedNewDestination = 0;
-    int32_t reservedProgress = 0;         // kept in the save record; -1 in a new game and the bonus run
-    int32_t restoreReservedProgress = 0;  // taken when a level starts, put back by a replay
-    int32_t resultsText = 0;              // text id of the results' first page
-    int32_t finishTrigger = 0;            // trigger that ended the level
+    int32_t reservedProgress = 0;  // kept in the save record; -1 in a new game and the bonus run
+    int32_t resultsText = 0;       // text id of the results' first page
+    int32_t finishTrigger = 0;     // trigger that ended the level
 
     // Statistics and score.
     int32_t levelKills = 0;

@@ -27,14 +27,6 @@ struct WeaponState {
     Arr<Projectile*> playerShots;  // 10
     Arr<Projectile*> enemyShots;   // 10
     std::vector<std::unique_ptr<Projectile>> projectileStore;
-
-    // Restore point, taken when a level starts.
-    int32_t savedBolts = 0;
-    int32_t savedWeapon = 0;
-    int32_t savedWeaponsOwned = 0;  // also weaponsOwned from before a challenge replaced it
-    Arr<int16_t> savedWeaponKills;
-    Arr<int16_t> savedAmmo;
-    Arr<int8_t> savedWeaponLevel;
 };
 
 }  // namespace tn

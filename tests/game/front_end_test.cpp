@@ -539,7 +539,7 @@ TEST_F(FrontEndTest, ClosingTheWindowSavesAGameInProgressOnly) {
         game.bolts = 4321;
         // A challenge replaced the weapons; the saved game keeps the player's own.
         game.challengeActive = true;
-        game.savedWeaponsOwned = 0x0B;
+        game.restorePoint.weaponsOwned = 0x0B;
         game.weaponsOwned = 0x40;
         game.currentWeapon = 6;
         if (broken) {
@@ -575,7 +575,7 @@ TEST_F(FrontEndTest, ClosingTheWindowOutsideAChallengeKeepsTheWeaponsGainedSince
     for (const Case& c : cases) {
         inGameSavedToSlot1(c.state);
         game.challengeActive = false;
-        game.savedWeaponsOwned = 0;  // as a loaded slot leaves it
+        game.restorePoint.weaponsOwned = 0;  // as a loaded slot leaves it
         game.weaponsOwned = 0x3F;
         game.currentWeapon = 2;
         game.totalScore = 5000;

@@ -320,11 +320,11 @@ TEST_F(ProgressionTest, TheBonusRunStartsFromLevelOnesOwnStateNotTheBossLevels) 
     game->levelTime = 600000;
     game->levelScore = 9000;
     game->damageTaken = true;
-    game->restoreDoorBits = 5;
-    game->restoreDestinations = 0x7FFFF;
-    game->savedBolts = 7;
-    game->savedWeaponsOwned = 0xFF;
-    game->savedNewDestination = 0x4000;
+    game->restorePoint.doorBits = 5;
+    game->restorePoint.destinations = 0x7FFFF;
+    game->restorePoint.bolts = 7;
+    game->restorePoint.weaponsOwned = 0xFF;
+    game->restorePoint.newDestination = 0x4000;
     game->weaponsOwned = 0xFF;
     game->bolts = 4321;
     game->bonusRun();
@@ -342,13 +342,13 @@ TEST_F(ProgressionTest, TheBonusRunStartsFromLevelOnesOwnStateNotTheBossLevels) 
     EXPECT_EQ(game->levelScore, 0);
     EXPECT_FALSE(game->damageTaken);
     // A replay of the run's level puts back the run's start.
-    EXPECT_EQ(game->restoreDoorBits, -1);
-    EXPECT_EQ(game->restoreDestinations, 0);
-    EXPECT_EQ(game->restoreHintFlags2, -221);
-    EXPECT_EQ(game->savedBolts, 4321);
-    EXPECT_EQ(game->savedWeaponsOwned, 0xDF);
-    EXPECT_EQ(game->savedNewDestination, 1);
-    EXPECT_EQ(game->savedWeapon, 1);
+    EXPECT_EQ(game->restorePoint.doorBits, -1);
+    EXPECT_EQ(game->restorePoint.destinations, 0);
+    EXPECT_EQ(game->restorePoint.hintFlags2, -221);
+    EXPECT_EQ(game->restorePoint.bolts, 4321);
+    EXPECT_EQ(game->restorePoint.weaponsOwned, 0xDF);
+    EXPECT_EQ(game->restorePoint.newDestination, 1);
+    EXPECT_EQ(game->restorePoint.currentWeapon, 1);
 }
 
 TEST_F(ProgressionTest, EveryStartOfPlayForgetsAMessageLeftUnfinished) {
@@ -685,7 +685,7 @@ TEST_F(MenuTest, LeavingToTheTitleMergesWeaponsAndQuittingReplacesThem) {
     for (const Case& c : cases) {
         game->currentLevel = 0;  // nothing to save
         game->weaponsOwned = 0x03;
-        game->savedWeaponsOwned = 0x0D;
+        game->restorePoint.weaponsOwned = 0x0D;
         game->challengeActive = true;
         game->gameState = c.state;
         game->menuCursor = 1;
@@ -716,7 +716,7 @@ TEST_F(MenuTest, LeavingALevelKeepsAndSavesTheWeaponsItHas) {
         game->currentLevel = 3;
         game->saveSlot = 1;
         game->destinations = 0x15;
-        game->savedWeaponsOwned = c.savedCopy;
+        game->restorePoint.weaponsOwned = c.savedCopy;
         game->weaponsOwned = 0xA3;  // weapons 5 and 7 gained in the level
         game->challengeActive = false;
         game->currentWeapon = c.current;
@@ -799,9 +799,9 @@ TEST_F(MenuTest, SaveOrReplay) {
     key(kSelect);
     EXPECT_EQ(game->gameState, screen::GalaxyMap);
 
-    game->restoreDestinations = 0x7;
-    game->restoreReservedProgress = -1;
-    game->savedBolts = 40;
+    game->restorePoint.destinations = 0x7;
+    game->restorePoint.reservedProgress = -1;
+    game->restorePoint.bolts = 40;
     game->bolts = 900;
     game->gameState = screen::SaveOrReplay;
     game->menuCursor = 1;

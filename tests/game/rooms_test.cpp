@@ -2,6 +2,12 @@
 // queries, doors, the start point, crates and their falls, platforms.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
 #include "level_fixture.h"
 
 namespace tn {
@@ -74,10 +80,90 @@ TEST_F(RoomsTest, StartingALevelTakesTheRestorePointWithThisLevelsRoom) {
     game().startLevel(1, 1);
     EXPECT_EQ(game().currentRoom, 1);
     EXPECT_EQ(game().previousStartRoom, 1);  // not the other level's 5
-    EXPECT_EQ(game().savedBolts, 321);
-    EXPECT_EQ(game().restoreDoorBits, 0x70);
-    EXPECT_EQ(game().restoreReservedProgress, 9);
-    EXPECT_EQ(game().savedAmmo.at(2), 17);
+    EXPECT_EQ(game().restorePoint.bolts, 321);
+    EXPECT_EQ(game().restorePoint.doorBits, 0x70);
+    EXPECT_EQ(game().restorePoint.reservedProgress, 9);
+    EXPECT_EQ(game().restorePoint.ammo.at(2), 17);
+}
+
+// One value a restore point carries: its live field in the game and the
+// point's own copy, with the value it has when the level starts and one that
+// play leaves behind.
+struct PointField {
+    std::string name;
+    std::function<void(Game&, int32_t)> setLive;
+    std::function<int32_t(const Game&)> live;
+    std::function<int32_t(const RestorePoint&)> kept;
+    int32_t atStart = 0, afterPlay = 0;
+};
+
+template <class LiveField, class KeptField>
+PointField scalarField(const char* name, LiveField liveField, KeptField keptField) {
+    return {name, [=](Game& g, int32_t v) { g.*liveField = v; }, [=](const Game& g) { return int32_t{g.*liveField}; },
+            [=](const RestorePoint& p) { return int32_t{p.*keptField}; }};
+}
+
+template <class LiveArray, class KeptArray>
+PointField elementField(const char* name, int32_t i, LiveArray liveArray, KeptArray keptArray) {
+    using Element = std::remove_reference_t<decltype((std::declval<Game&>().*liveArray).at(0))>;
+    return {std::string(name) + "[" + std::to_string(i) + "]",
+            [=](Game& g, int32_t v) { (g.*liveArray).at(i) = static_cast<Element>(v); },
+            [=](const Game& g) { return int32_t{(g.*liveArray).at(i)}; },
+            [=](const RestorePoint& p) { return int32_t{(p.*keptArray).at(static_cast<size_t>(i))}; }};
+}
+
+TEST_F(RoomsTest, ReplayingALevelPutsBackEveryValueOfTheRestorePoint) {
+    TestRoom room;
+    level.load({room, room});
+    Game& g = game();
+    std::vector<PointField> fields = {
+        scalarField("doorBits", &Game::doorBits, &RestorePoint::doorBits),
+        scalarField("secretItems", &Game::secretItems, &RestorePoint::secretItems),
+        scalarField("hintFlags", &Game::hintFlags, &RestorePoint::hintFlags),
+        scalarField("hintFlags2", &Game::hintFlags2, &RestorePoint::hintFlags2),
+        scalarField("destinations", &Game::destinations, &RestorePoint::destinations),
+        scalarField("reservedProgress", &Game::reservedProgress, &RestorePoint::reservedProgress),
+        scalarField("newDestination", &Game::newDestination, &RestorePoint::newDestination),
+        scalarField("bolts", &Game::bolts, &RestorePoint::bolts),
+        scalarField("currentWeapon", &Game::currentWeapon, &RestorePoint::currentWeapon),
+        scalarField("weaponsOwned", &Game::weaponsOwned, &RestorePoint::weaponsOwned),
+    };
+    for (int32_t i = 0; i < 3; ++i)
+        fields.push_back(elementField("switchMasks", i, &Game::switchMasks, &RestorePoint::switchMasks));
+    for (int32_t w = 0; w < 8; ++w) {
+        fields.push_back(elementField("weaponKills", w, &Game::weaponKills, &RestorePoint::weaponKills));
+        fields.push_back(elementField("weaponLevel", w, &Game::weaponLevel, &RestorePoint::weaponLevel));
+        fields.push_back(elementField("ammo", w, &Game::ammo, &RestorePoint::ammo));
+    }
+    // Distinct small values (weapon levels are bytes); the weapon is one that can be shown.
+    for (size_t k = 0; k < fields.size(); ++k) {
+        PointField& f = fields[k];
+        const bool weapon = f.name == "currentWeapon";
+        f.atStart = weapon ? 3 : static_cast<int32_t>(11 + k);
+        f.afterPlay = weapon ? 5 : static_cast<int32_t>(61 + k);
+        f.setLive(g, f.atStart);
+    }
+
+    g.startLevel(1, 1);
+    for (const PointField& f : fields) EXPECT_EQ(f.kept(g.restorePoint), f.atStart) << f.name;
+    std::vector<int32_t> started;  // as the level's start left them (it clears door bit 0)
+    for (const PointField& f : fields) started.push_back(f.live(g));
+    for (const PointField& f : fields) f.setLive(g, f.afterPlay);
+    // Fault check: a point sharing the live arrays would follow the play.
+    for (const PointField& f : fields) EXPECT_EQ(f.kept(g.restorePoint), f.atStart) << f.name << " after play";
+
+    g.putBack(g.restorePoint);
+    for (const PointField& f : fields) EXPECT_EQ(f.live(g), f.atStart) << f.name << " put back";
+
+    for (const PointField& f : fields) f.setLive(g, f.afterPlay);
+    g.gameState = screen::SaveOrReplay;
+    g.menuCursor = 1;  // replay
+    g.menuKey = 8;
+    g.saveOrReplayKeys();
+    EXPECT_EQ(g.gameState, screen::Playing);
+    EXPECT_EQ(g.currentRoom, 1);
+    for (size_t k = 0; k < fields.size(); ++k)
+        EXPECT_EQ(fields[k].live(g), started[k]) << fields[k].name << " replayed";
 }
 
 TEST_F(RoomsTest, ClosedDoorsBlockTheirCellAndTheOneAbove) {
