@@ -12,6 +12,7 @@ namespace tn::mapcode {
 
 // Background, passable; 22..25 are the animated ones.
 inline constexpr int32_t Empty = 0;
+inline constexpr int32_t OpenCell = 1;  // what doors, the ship's top and the marks leave in the collision map
 inline constexpr int32_t BackgroundLast = 25;
 inline constexpr int32_t Beacon = 22;  // animated, two codes
 inline constexpr int32_t Fan = 24;     // animated, two codes

@@ -98,7 +98,7 @@ void Projectile::shotStep(bool isEnemy) {
     if (type >= 12 && type <= 14 && G.cellCode(c, r) == mapcode::signedCode(mapcode::WeakWall) && c >= 1 && c <= 27 &&
         r >= 1 && r <= 17) {
         // A weak wall breaks for this visit; the map keeps it.
-        G.cellMap.at(c).at(r) = 0;
+        G.cellMap.at(c).at(r) = mapcode::Empty;
         G.floorMask.at(c) &= ~shl(1, r);
         G.tileLayer.setCell(c, r, 1);
     }

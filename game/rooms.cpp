@@ -102,13 +102,13 @@ void Game::buildRoom(int32_t a, bool withStart) {
                 below = Pending::CopyOdd;
             } else if (isPlatform(k)) {
                 placePlatform(c, r, platformKinds.at(k - PlatformFirst));
-                const int32_t under = r < 17 ? cellCode(c, r + 1) & 0xFF : 0;
+                const int32_t under = r < 17 ? cellCode(c, r + 1) & 0xFF : Empty;
                 below = under < ThinFloorFirst ? Pending::Copy : Pending::CopyOdd;
             } else if (isCrate(k)) {
                 crate = placeCrates(c, r, k, crate, room);
                 int32_t up = r - 1;
                 while (up >= 0 && isCrate(cellCode(c, up) & 0xFF)) --up;
-                cell = oddAdjusted(up >= 0 ? cellCode(c, up) & 0xFF : 0);
+                cell = oddAdjusted(up >= 0 ? cellCode(c, up) & 0xFF : Empty);
             } else if (isGrappleFloor(k)) {
                 static constexpr int32_t fixed[6] = {Grate, Planks, ChainWalk, Girder, Ground, Rock};
                 cell = fixed[k - GrappleFloorFirst];
@@ -117,7 +117,7 @@ void Game::buildRoom(int32_t a, bool withStart) {
                 below = Pending::Copy;
             } else if (isNumberedDoor(k)) {
                 placeDoor(1 << (k - DoorFirst), c, r);
-                cell = 1;
+                cell = OpenCell;
             } else if (isMessage(k) || k == Checkpoint || k == Statue || isLateMessage(k)) {
                 below = Pending::CopyOdd;
             } else if (k == CheckpointRight) {
@@ -136,9 +136,9 @@ void Game::buildRoom(int32_t a, bool withStart) {
                 spawnEnemy(c, r, 13, spawn++);
                 below = Pending::CopyOdd;
             } else if (k == ClearCell) {
-                cell = 0;
+                cell = Empty;
             } else if (k == ShipTop || isMark(k)) {
-                cell = 1;
+                cell = OpenCell;
             } else if (k == Ship) {
                 if (withStart) {
                     checkpointRoom = a;
@@ -150,7 +150,7 @@ void Game::buildRoom(int32_t a, bool withStart) {
                 cell = Girder;
             } else if (k == DoorSeven) {
                 placeDoor(0x80, c, r);
-                cell = 1;
+                cell = OpenCell;
             } else if (k == StorySpot) {
                 if (storySpotArmed) {
                     storySpotColumn = c;

@@ -40,18 +40,18 @@ RoomCodes collisionMap(const RoomCodes& code) {
             } else if (isCrate(k)) {
                 int up = r - 1;
                 while (up >= 0 && isCrate(code[c][up])) --up;
-                int a = up >= 0 ? code[c][up] : 0;
+                int a = up >= 0 ? code[c][up] : Empty;
                 cell[c][r] = oddAdjusted(a);
             } else if (isGrappleFloor(k)) {
                 const int fixed[6] = {Grate, Planks, ChainWalk, Girder, Ground, Rock};
                 cell[c][r] = fixed[k - GrappleFloorFirst];
             } else if (isDoor(k) || k == ShipTop || isMark(k)) {
-                cell[c][r] = 1;
+                cell[c][r] = OpenCell;
             } else if (k == CheckpointRight) {
-                cell[c][r] = c + 1 < kRoomColumns ? cell[c + 1][r] : 0;
+                cell[c][r] = c + 1 < kRoomColumns ? cell[c + 1][r] : Empty;
             } else if (isEnemyLow(k)) {
                 if (k % 2 == 1)
-                    cell[c][r] = c + 1 < kRoomColumns ? cell[c + 1][r] : 0;
+                    cell[c][r] = c + 1 < kRoomColumns ? cell[c + 1][r] : Empty;
                 else
                     below = kCopy;
             } else if (k == ClearCell) {
