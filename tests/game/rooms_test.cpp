@@ -2,7 +2,9 @@
 // queries, doors, the start point, crates and their falls, platforms.
 #include <gtest/gtest.h>
 
+#include "game/map_codes.h"
 #include "level_fixture.h"
+#include "tools/gen_data/levels.h"
 
 namespace tn {
 namespace {
@@ -63,6 +65,49 @@ TEST_F(RoomsTest, MapBytesAreCodesPlus32AndCellsQueryTheBuiltRoom) {
     EXPECT_EQ(game().floorAt(3 * 57 + 5, 2 * 38 + 7), 3 * 38);
     EXPECT_EQ(game().floorAt(5 * 57 + 5, 2 * 38 + 7), 684);
     EXPECT_EQ(game().floorAt(-1 * 57, 0), 684);
+}
+
+// The level generator checks its levels on its own model of the room
+// builder; for every code, in open air and on a floor, that model must give
+// the collision map the game builds.
+TEST_F(RoomsTest, TheGeneratorsCollisionMapIsTheOneTheGameBuildsForEveryCode) {
+    level.start({TestRoom()});
+    Game& g = game();
+    // The fixture packs have few enemy variants: every enemy code places variant 0.
+    g.variantsLow = Arr<int8_t>(12);
+    g.variantsHigh = Arr<int8_t>(14);
+    for (int32_t k = 0; k <= 255; ++k) {
+        TestRoom room(
+            {
+                "                            ",  //  0
+                "                            ",  //  1
+                "                            ",  //  2
+                "                            ",  //  3
+                "                            ",  //  4
+                "                            ",  //  5
+                "                            ",  //  6
+                "                            ",  //  7
+                "                            ",  //  8
+                "     o  o                   ",  //  9
+                "     wx w                   ",  // 10
+                "       ow                   ",  // 11
+                "        w                   ",  // 12
+                "        w                   ",  // 13
+                "============================",  // 14
+                "############################",  // 15
+                "############################",  // 16
+                "############################",  // 17
+            },
+            "w=" + std::to_string(k));
+        for (int32_t c = 0; c < 28; ++c)
+            for (int32_t r = 0; r < 18; ++r) g.mapColumns.at(c).at(r) = static_cast<int8_t>(room.code[c][r]);
+        g.roomFresh.at(0) = 1;
+        g.buildRoom(0, false);
+        const gen::RoomCodes cell = gen::collisionMap(room.code);
+        for (int32_t c = 0; c < 28; ++c)
+            for (int32_t r = 0; r < 18; ++r)
+                ASSERT_EQ(g.cellValue(c, r), cell[c][r]) << "code " << k << " at " << c << "," << r;
+    }
 }
 
 TEST_F(RoomsTest, TheStartPointPlacesThePlayerAndTheCamera) {
