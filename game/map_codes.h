@@ -116,7 +116,6 @@ constexpr bool isCheckpoint(int32_t k) { return k == Checkpoint || k == Checkpoi
 constexpr bool isEnemyLow(int32_t k) { return inRange(k, EnemyLowFirst, EnemyLowLast); }
 constexpr bool isEnemyHigh(int32_t k) { return inRange(k, EnemyHighFirst, EnemyHighLast); }
 constexpr bool isEnemyCode(int32_t k) { return inRange(k, EnemyLowFirst, EnemyThirteen); }
-constexpr bool isDecor(int32_t k) { return inRange(k, Statue, DecorLast); }
 constexpr bool isMark(int32_t k) { return inRange(k, LeapMark, BlankMark); }
 
 // Message n's trigger code (messages 0..19 and 20..51).
