@@ -49,6 +49,30 @@ struct TestRoom {
           }) {}
 };
 
+// The plain room with the start point under column 10.
+inline TestRoom startRoom() {
+    return TestRoom({
+        "                            ",  //  0
+        "                            ",  //  1
+        "                            ",  //  2
+        "                            ",  //  3
+        "                            ",  //  4
+        "                            ",  //  5
+        "                            ",  //  6
+        "                            ",  //  7
+        "                            ",  //  8
+        "                            ",  //  9
+        "                            ",  // 10
+        "                            ",  // 11
+        "                            ",  // 12
+        "                            ",  // 13
+        "==========S=================",  // 14
+        "############################",  // 15
+        "############################",  // 16
+        "############################",  // 17
+    });
+}
+
 // Map code bytes as stored: the code plus 32.
 inline std::vector<uint8_t> levelMapBytes(const std::vector<TestRoom>& rooms) {
     std::vector<uint8_t> bytes;

@@ -16,38 +16,14 @@ using test::keyRight;
 using test::keyUp;
 using test::TestRoom;
 
-// A plain room with the start point under column 10.
-TestRoom plainStart() {
-    return TestRoom({
-        "                            ",  //  0
-        "                            ",  //  1
-        "                            ",  //  2
-        "                            ",  //  3
-        "                            ",  //  4
-        "                            ",  //  5
-        "                            ",  //  6
-        "                            ",  //  7
-        "                            ",  //  8
-        "                            ",  //  9
-        "                            ",  // 10
-        "                            ",  // 11
-        "                            ",  // 12
-        "                            ",  // 13
-        "==========S=================",  // 14
-        "############################",  // 15
-        "############################",  // 16
-        "############################",  // 17
-    });
-}
-
 struct PlayerTest : ::testing::Test {
     test::LevelGame level;
     Game& game() { return *level.game; }
     int32_t pixelY() { return game().playerY >> 8; }
     int32_t pixelX() { return game().playerX >> 8; }
 
-    // Rooms passed here have the start point under column 10, as this one.
-    void startPlain(const TestRoom& room = plainStart()) {
+    // Rooms started here have their start point under column 10, as startRoom.
+    void startPlain(const TestRoom& room = test::startRoom()) {
         level.start({room});
         level.steps(2);  // settle: the start step and the first animation
     }
@@ -227,7 +203,7 @@ TEST_F(PlayerTest, TheDoubleJumpNeedsTheFirstJumpsAnimationAndEndsInAGlide) {
 // distance: the player is stopped beside it, comes down on its top or
 // passes over it, but is never inside it.
 TEST_F(PlayerTest, AGlideAtAClosedDoorNeverSinksIntoIt) {
-    // door 1: rows 12 and 13 of column 14
+    // Door 1 in column 14 closes rows 12 and 13.
     TestRoom room({
         "                            ",  //  0
         "                            ",  //  1
@@ -274,7 +250,7 @@ TEST_F(PlayerTest, AGlideAtAClosedDoorNeverSinksIntoIt) {
 }
 
 TEST_F(PlayerTest, DownDropsThroughAThinFloorToTheFloorBelow) {
-    // a grate in row 9, the start on it
+    // A grate across row 9, the start point on it.
     TestRoom room({
         "                            ",  //  0
         "                            ",  //  1
@@ -605,26 +581,7 @@ TEST_F(PlayerTest, APlatformCarriesThePlayerStandingOnIt) {
 }
 
 TEST_F(PlayerTest, RoomEdgesLeadToTheLinkedRoomAndPlaceThePlayerOnItsOtherSide) {
-    TestRoom room({
-        "                            ",  //  0
-        "                            ",  //  1
-        "                            ",  //  2
-        "                            ",  //  3
-        "                            ",  //  4
-        "                            ",  //  5
-        "                            ",  //  6
-        "                            ",  //  7
-        "                            ",  //  8
-        "                            ",  //  9
-        "                            ",  // 10
-        "                            ",  // 11
-        "                            ",  // 12
-        "                            ",  // 13
-        "==========S=================",  // 14
-        "############################",  // 15
-        "############################",  // 16
-        "############################",  // 17
-    });
+    TestRoom room = test::startRoom();
     room.links = {1, 1, 1, 1};
     TestRoom other;
     other.links = {0, 0, 0, 0};
@@ -711,7 +668,7 @@ TEST_F(PlayerTest, AHazardThrowsThePlayerUpAndCostsFourHealth) {
 }
 
 TEST_F(PlayerTest, DeathRespawnsAtTheCheckpointWithTheRoomsFresh) {
-    // a checkpoint at column 20
+    // A checkpoint in column 20.
     TestRoom room({
         "                            ",  //  0
         "                            ",  //  1

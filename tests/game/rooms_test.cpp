@@ -111,28 +111,7 @@ TEST_F(RoomsTest, TheGeneratorsCollisionMapIsTheOneTheGameBuildsForEveryCode) {
 }
 
 TEST_F(RoomsTest, TheStartPointPlacesThePlayerAndTheCamera) {
-    // the ship, standing place above it
-    TestRoom room({
-        "                            ",  //  0
-        "                            ",  //  1
-        "                            ",  //  2
-        "                            ",  //  3
-        "                            ",  //  4
-        "                            ",  //  5
-        "                            ",  //  6
-        "                            ",  //  7
-        "                            ",  //  8
-        "                            ",  //  9
-        "                            ",  // 10
-        "                            ",  // 11
-        "                            ",  // 12
-        "                            ",  // 13
-        "==========S=================",  // 14
-        "############################",  // 15
-        "############################",  // 16
-        "############################",  // 17
-    });
-    level.start({room});
+    level.start({test::startRoom()});  // the ship in column 10, the standing place above it
     EXPECT_EQ(game().checkpointRoom, 0);
     EXPECT_EQ(game().checkpointColumn, 10);
     EXPECT_EQ(game().checkpointRow, 13);
@@ -165,7 +144,7 @@ TEST_F(RoomsTest, StartingALevelTakesTheRestorePointWithThisLevelsRoom) {
 }
 
 TEST_F(RoomsTest, ClosedDoorsBlockTheirCellAndTheOneAbove) {
-    // door 1 and door 7
+    // Door 1 in column 8, door 7 in column 9.
     TestRoom room(
         {
             "                            ",  //  0
@@ -210,11 +189,9 @@ TEST_F(RoomsTest, ClosedDoorsBlockTheirCellAndTheOneAbove) {
 }
 
 TEST_F(RoomsTest, ObjectCellsTakeTheBackgroundAboveThem) {
-    // copy: the collectible takes the panel above
-    // copy odd: 4 becomes 5
-    // 12 and above stay
-    // crates: the first non-crate above, odd
-    // fixed cells
+    // Column 3, copy: the collectible takes the porthole above. Column 4, copy
+    // odd: 4 becomes 5; column 5: 12 and above stay. Column 6, crates: the
+    // first non-crate above, odd. Column 7: a fixed cell.
     TestRoom room({
         "                            ",  //  0
         "                            ",  //  1
@@ -328,7 +305,7 @@ TEST_F(RoomsTest, ThreeStackedCratesFallOneCrateEachWhenTheBottomOneBreaks) {
 }
 
 TEST_F(RoomsTest, AFallingCrateBreaksOnThePlayerUnderIt) {
-    // two crates on a grate
+    // Two crates on a grate.
     TestRoom room({
         "                            ",  //  0
         "                            ",  //  1
@@ -365,7 +342,7 @@ TEST_F(RoomsTest, AFallingCrateBreaksOnThePlayerUnderIt) {
 }
 
 TEST_F(RoomsTest, BrokenCratesStayBrokenWhenTheRoomIsBuiltAgainButFreshRoomsReArmTheirGoods) {
-    // bolts (crate 1), health (crate 0)
+    // Bolts (crate 1) in column 8, health (crate 0) in column 10.
     TestRoom room({
         "                            ",  //  0
         "                            ",  //  1
