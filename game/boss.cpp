@@ -97,7 +97,7 @@ void Enemy::bossStep(Game& G) {
                 action = 0;
             }
             const int32_t ady = std::abs(dy);
-            if (ady > 0 && ady < 38) {
+            if (ady > 0 && ady < cellHeight) {
                 const bool inFront = facingRight ? dx >= 0 && dx <= 71 : dx >= -71 && dx <= -1;
                 if (inFront && action != enemyaction::Attacking) {
                     fired = false;

@@ -3,6 +3,7 @@
 // falling crates' step.
 #include "game/constants.h"
 #include "game/game.h"
+#include "game/map_codes.h"
 
 namespace tn {
 
@@ -13,19 +14,19 @@ bool aliveBit(const Arr<int32_t>& bits, int32_t n) { return (bits.at(n >> 5) & (
 }  // namespace
 
 int32_t Game::placeCrates(int32_t c, int32_t r, int32_t code, int32_t index, int32_t room) {
-    if (code <= 73) {
+    if (code < mapcode::CratePairFirst) {
         static constexpr int32_t single[3] = {0, 2, 1};  // G, H, I
-        placeCrate(c, r, single[code - 71], 0, index, room);
+        placeCrate(c, r, single[code - mapcode::CrateFirst], 0, index, room);
         return index + 1;
     }
-    if (code <= 76) {  // J, K, L: a bolt crate and one beside it
+    if (code < mapcode::CrateCentredFirst) {  // J, K, L: a bolt crate and one beside it
         static constexpr int32_t second[3] = {0, 2, 1};
         placeCrate(c, r, 0, 0, index, room);
-        placeCrate(c, r, second[code - 74], 1, index + 1, room);
+        placeCrate(c, r, second[code - mapcode::CratePairFirst], 1, index + 1, room);
         return index + 2;
     }
     static constexpr int32_t centred[3] = {0, 2, 1};  // M, N, O
-    placeCrate(c, r, centred[code - 77], 2, index, room);
+    placeCrate(c, r, centred[code - mapcode::CrateCentredFirst], 2, index, room);
     return index + 1;
 }
 
@@ -34,8 +35,9 @@ void Game::placeCrate(int32_t c, int32_t r, int32_t kind, int32_t offset, int32_
     if (roomFresh.at(room) != 0 && kind > 0) crateAlive.at(n >> 5) |= 1 << (n & 31);
     if (!aliveBit(crateAlive, n)) return;
     crateKind.at(index) = static_cast<int8_t>(kind);
-    crateX.at(index) = static_cast<int16_t>(offset == 2 ? 57 * c + crateWidth / 2 : 57 * c + offset * crateWidth);
-    crateY.at(index) = static_cast<int16_t>(38 * r + 12);
+    crateX.at(index) =
+        static_cast<int16_t>(offset == 2 ? cellWidth * c + crateWidth / 2 : cellWidth * c + offset * crateWidth);
+    crateY.at(index) = static_cast<int16_t>(cellHeight * r + 12);
     crateRestY.at(index) = crateY.at(index);
     crateDrop.at(index) = 0;
 }
@@ -54,7 +56,7 @@ void Game::settleCrates() {
             const int32_t row = crateY.at(i) / cellHeight;
             if (row >= 17) break;
             const int32_t under = cellValue(crateX.at(i) / cellWidth, row + 1);
-            if (under >= 32 && under <= 58) break;
+            if (mapcode::isFloor(under)) break;
             if (crateAt(crateX.at(i), crateY.at(i) + cellHeight) != -1) break;
             crateY.at(i) = static_cast<int16_t>(crateY.at(i) + cellHeight);
         }

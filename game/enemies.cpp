@@ -7,6 +7,7 @@
 #include "game/constants.h"
 #include "game/game.h"
 #include "game/geometry.h"
+#include "game/map_codes.h"
 
 namespace tn {
 
@@ -108,7 +109,7 @@ void Game::spawnEnemy(int32_t c, int32_t r, int32_t v, int32_t s) {
         n.facingRight = false;
         auto wall = [this](int32_t col, int32_t row) {
             const int32_t code = cellCode(col, row);
-            return code >= 46 && code <= 58;
+            return mapcode::isWall(code);
         };
         if (wall(c + 1, r)) n.mount = 3;
         if (wall(c - 1, r)) n.mount = 2;
@@ -157,7 +158,7 @@ bool Enemy::crateAhead(const Game& G) const {
         if (G.crateKind.at(i) == -1) continue;
         const int32_t cx = G.crateX.at(i);
         const int32_t cy = G.crateY.at(i);
-        if (std::abs(ex - cx) <= 57 && std::abs(et - cy) <= 38 &&
+        if (std::abs(ex - cx) <= cellWidth && std::abs(et - cy) <= cellHeight &&
             boxesOverlap(cx, cy, G.crateWidth, G.crateHeight, ex - 8, et, 16, 37))
             return true;
     }
@@ -288,7 +289,7 @@ void Enemy::enemyStep(Game& G) {
 
     enemyMove(G);
 
-    if ((floorCode >= 26 && floorCode <= 31) || (ownCellCode >= 26 && ownCellCode <= 31)) {
+    if (mapcode::isHazard(floorCode) || mapcode::isHazard(ownCellCode)) {
         hitPoints -= 1;
         vy = -304;
         if (hitPoints < 1) {

@@ -5,6 +5,7 @@
 
 #include "game/constants.h"
 #include "game/game.h"
+#include "game/map_codes.h"
 
 namespace tn {
 
@@ -112,10 +113,10 @@ void Enemy::shooterStep(Game& G) {
 
     // Backing off from a player who comes too close.
     const bool clear = !wallBehind && !edgeAhead && !wallAhead && stepCount > 15 && action != enemyaction::Attacking &&
-                       std::abs(dy) < 38;
+                       std::abs(dy) < cellHeight;
     const bool backRight = reachLeft && dx > -104;  // the player is on the left: leap right
     if (clear && ((reachRight && dx < 104) || backRight)) {
-        if (action == enemyaction::Jumping || G.cellCode(pixelX() / cellWidth + 1, row + 1) == 27) return;
+        if (action == enemyaction::Jumping || G.cellCode(pixelX() / cellWidth + 1, row + 1) == mapcode::Sparks) return;
         const bool right = !(reachRight && dx < 104);
         setEnemyAnim(G, 2, 2);
         action = 2;

@@ -4,13 +4,14 @@
 
 #include "game/constants.h"
 #include "game/game.h"
+#include "game/map_codes.h"
 
 namespace tn {
 
 namespace {
 
-constexpr int32_t jumpMark = -60;  // map code 196
-constexpr int32_t leapMark = -61;  // map code 195
+constexpr int32_t jumpMark = mapcode::signedCode(mapcode::JumpMark);
+constexpr int32_t leapMark = mapcode::signedCode(mapcode::LeapMark);
 
 struct Offsets {
     int32_t dx, dy;
@@ -52,7 +53,7 @@ void Enemy::exploderStep(Game& G) {
     bool hopped = false;
     if (action != enemyaction::Jumping) {
         hopInPlace = false;
-        if (std::abs(dx) <= 57 && dy >= -114 && dy <= -1 && variant != 3) {
+        if (std::abs(dx) <= cellWidth && dy >= -114 && dy <= -1 && variant != 3) {
             vx = 0;
             hopInPlace = true;
             action = 2;
@@ -155,7 +156,7 @@ void Enemy::brawlerStep(Game& G) {
     }
     if (action == enemyaction::Jumping) return;
 
-    if (std::abs(dx) < 53 && std::abs(dy) < 38) {
+    if (std::abs(dx) < 53 && std::abs(dy) < cellHeight) {
         vx = 0;
         if (G.playerAction == action::Dying) return;
         cooldown -= 1;

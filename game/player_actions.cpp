@@ -3,6 +3,7 @@
 // the room edges, the end of an animation, death and the respawn.
 #include "game/constants.h"
 #include "game/game.h"
+#include "game/map_codes.h"
 
 namespace tn {
 
@@ -12,7 +13,7 @@ bool Game::wrenchReach() {
     for (int32_t i = 0; i < 50; ++i) {
         if (crateKind.at(i) == -1 || crateY.at(i) - 12 != py) continue;
         const int32_t ahead = (crateX.at(i) + crateWidth / 2 - px) * (facingRight ? 1 : -1);
-        if (ahead >= 0 && ahead <= 57) return true;
+        if (ahead >= 0 && ahead <= cellWidth) return true;
     }
     for (int32_t s = 0; s < enemySlotCount; ++s) {
         const Enemy* e = enemies.at(s);
@@ -31,7 +32,7 @@ void Game::fireKeys(bool wrenchOwned) {
     const bool noAmmo = ammo.at(currentWeapon) == 0;
     const int32_t a = playerAction;
     if (wrenchOwned && a != action::WrenchSwing && a != action::Slam && a != action::SlamStart) {
-        const bool closedSwitch = c >= 60 && c <= 66 && (doorBits & (1 << (c - 60))) != 0;
+        const bool closedSwitch = mapcode::isSwitch(c) && (doorBits & (1 << (c - mapcode::SwitchFirst))) != 0;
         if (wrenchReach() || noAmmo || closedSwitch) {
             heldIntent = 0;
             attackFrame = 0;
@@ -59,32 +60,32 @@ bool Game::roomChecks() {
     }
     atShip = false;
     const int32_t k = cellCode(playerColumn, playerRow + 1) & 0xFF;
-    if (k >= 80 && k <= 85) {
+    if (mapcode::isGrappleFloor(k)) {
         grapplePhase = -1;  // a floor that arms the grapple
         grappleCooldown = 10;
-    } else if (k >= 26 && k <= 31) {
+    } else if (mapcode::isHazard(k)) {
         if (playerAction != action::Dying) hazardHit();
-    } else if (k == 155) {
+    } else if (k == mapcode::Ship) {
         atShip = true;
     } else {
         for (int32_t r = playerRow + 2; r >= playerRow; --r) {
             const int32_t code = cellCode(playerColumn, r) & 0xFF;
-            if (code == 123 || code == 124) {
+            if (mapcode::isCheckpoint(code)) {
                 checkpointRoom = currentRoom;
                 checkpointColumn = playerColumn;
                 checkpointRow = playerRow;
-                checkpointCameraX = playerColumn == 0 ? 0 : 57 - 57 * playerColumn;
-                checkpointCameraY = playerRow <= 5 ? 0 : 190 - 38 * playerRow;
+                checkpointCameraX = playerColumn == 0 ? 0 : cellWidth - cellWidth * playerColumn;
+                checkpointCameraY = playerRow <= 5 ? 0 : 190 - cellHeight * playerRow;
                 break;
             }
-            if (code >= 101 && code <= 120 && (hintFlags & (1 << (code - 101))) != 0) {
-                fireTrigger(code - 101, code);
+            if (mapcode::isMessage(code) && (hintFlags & (1 << (code - mapcode::MessageFirst))) != 0) {
+                fireTrigger(code - mapcode::MessageFirst, code);
                 return false;
             }
-            if (code >= 163 && code <= 194) {
-                const int32_t n = code - 143;
+            if (mapcode::isLateMessage(code)) {
+                const int32_t n = code - mapcode::LateMessageOffset;
                 if ((hintFlags2 & (1 << (n & 31))) == 0) continue;
-                if (code == 181 && (weaponsOwned & (1 << 5)) == 0) return true;
+                if (code == mapcode::WeaponFiveMessage && (weaponsOwned & (1 << 5)) == 0) return true;
                 fireTrigger(n, code);
                 return false;
             }

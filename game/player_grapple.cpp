@@ -5,6 +5,7 @@
 
 #include "game/constants.h"
 #include "game/game.h"
+#include "game/map_codes.h"
 
 namespace tn {
 
@@ -19,14 +20,14 @@ bool within(int32_t a, int32_t b, int32_t limit) { return std::abs(wholePixels(a
 bool Game::wallHop() {
     const int32_t px = playerPixelX();
     const int32_t col = px / cellWidth;
-    if (!passable(col - 1, playerRow + 1) && (px - 8) % 57 < 8 && !facingRight) {
+    if (!passable(col - 1, playerRow + 1) && (px - 8) % cellWidth < 8 && !facingRight) {
         if (!ledgeHop) {
             ledgeHop = true;
             ledgeHopX = px + 20;
         }
         playerVX = 3200;
         facingRight = true;
-    } else if (!passable(col + 1, playerRow + 1) && (px + 8) % 57 >= 50 && facingRight) {
+    } else if (!passable(col + 1, playerRow + 1) && (px + 8) % cellWidth >= 50 && facingRight) {
         if (!ledgeHop) {
             ledgeHop = true;
             ledgeHopX = px - 20;
@@ -45,14 +46,14 @@ bool Game::wallHop() {
 void Game::grappleScan() {
     const int32_t dir = facingRight ? 1 : -1;
     int32_t a = facingRight ? playerColumnAhead() : playerColumnBehind();
-    const int32_t within = playerPixelX() % 57;
+    const int32_t within = playerPixelX() % cellWidth;
     if (facingRight && within > 28) a += 1;
     if (!facingRight && within < 28) a -= 1;
     for (int32_t n = 0; n < 3; ++n) {
         const int32_t c = a + dir * n;
         for (int32_t r = playerRow; r >= playerRow - 3 && r >= 0; --r) {
             const int32_t k = cellCode(c, r);
-            if (k == 121 || k == 122) {
+            if (mapcode::isGrapplePoint(k)) {
                 startGrapple(c, r, k);
                 return;
             }
@@ -86,7 +87,7 @@ void Game::grappleStep() {
             grappleHookY = std::max(grappleHookY + grappleStepY, grappleTargetY);
             if (grappleHookY >= grappleTargetY && within(grappleHookX, grappleTargetX, 1280) &&
                 within(grappleHookY, grappleTargetY, 1280)) {
-                if (grappleTargetCode == 121) {
+                if (grappleTargetCode == mapcode::GrapplePull) {
                     grapplePhase = 1;
                 } else if (jumpPhase == -1) {
                     grapplePhase = 2;

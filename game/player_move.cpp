@@ -4,6 +4,7 @@
 #include "game/constants.h"
 #include "game/game.h"
 #include "game/geometry.h"
+#include "game/map_codes.h"
 
 namespace tn {
 
@@ -100,7 +101,8 @@ void Game::downKeyInLevel(bool wrenchOwned) {
         const int32_t px = playerPixelX();
         const int32_t c = px / cellWidth - (px < 0 ? 1 : 0);
         const int32_t k = cellCode(c, playerRow + 1);
-        if (k >= 32 && k <= 37 && playerVY == 0 && playerAction != action::SlamStart && playerAction != action::Slam) {
+        if (mapcode::isThinFloor(k) && playerVY == 0 && playerAction != action::SlamStart &&
+            playerAction != action::Slam) {
             setAction(action::Jumping);
             jumpPhase = 0;
             playerY = playerRow * rowHeight88 + 10240;
@@ -274,7 +276,7 @@ bool Game::crateBlocks(int32_t px, int32_t py) {
         if (crateKind.at(i) == -1) continue;
         const int32_t cx = crateX.at(i);
         const int32_t cy = crateY.at(i);
-        if (px - cx > 57 || cx - px > 57 || py - cy > 38 || cy - py > 38) continue;
+        if (px - cx > cellWidth || cx - px > cellWidth || py - cy > cellHeight || cy - py > cellHeight) continue;
         if (px - 8 < cx + crateWidth && cx < px + 8 && py < cy + crateHeight && cy < py + 37) return true;
     }
     return false;

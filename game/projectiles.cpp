@@ -5,6 +5,7 @@
 #include "game/constants.h"
 #include "game/game.h"
 #include "game/geometry.h"
+#include "game/map_codes.h"
 
 namespace tn {
 
@@ -42,8 +43,8 @@ void Projectile::shotStep(Game& G, bool isEnemy) {
     auto outside = [&G, this] {
         const int32_t px = x >> 8;
         const int32_t py = y >> 8;
-        return px < -G.cameraX - 57 || px > G.screenWidth - G.cameraX + 57 || py < -G.cameraY - 38 ||
-               py > 358 - G.cameraY;
+        return px < -G.cameraX - cellWidth || px > G.screenWidth - G.cameraX + cellWidth ||
+               py < -G.cameraY - cellHeight || py > 358 - G.cameraY;
     };
     if (type <= 2) {
         x += vx;
@@ -91,9 +92,10 @@ void Projectile::shotStep(Game& G, bool isEnemy) {
     const int32_t r = (y / cellHeight) >> 8;
     if (G.passable(c, r)) return;
     explodeShot(G, isEnemy);
-    if (type >= 12 && type <= 14 && G.cellCode(c, r) == -1 && c >= 1 && c <= 27 && r >= 1 && r <= 17) {
+    if (type >= 12 && type <= 14 && G.cellCode(c, r) == mapcode::signedCode(mapcode::WeakWall) && c >= 1 && c <= 27 &&
+        r >= 1 && r <= 17) {
         // A weak wall breaks for this visit; the map keeps it.
-        G.cellMap.at(c).at(r) = 0;
+        G.cellMap.at(c).at(r) = mapcode::Empty;
         G.floorMask.at(c) &= ~shl(1, r);
         G.tileLayer.setCell(c, r, 1);
     }

@@ -2,8 +2,11 @@
 // builder with its map codes, and the moving platforms.
 #include "game/constants.h"
 #include "game/game.h"
+#include "game/map_codes.h"
 
 namespace tn {
+
+using namespace mapcode;
 
 namespace {
 
@@ -11,9 +14,7 @@ namespace {
 enum class Pending { None, Copy, CopyOdd };
 
 // The background code a copy-odd cell takes from the cell above it.
-int32_t oddAdjusted(int32_t k) { return (k % 2 == 0 && k < 12) ? k + 1 : k; }
-
-bool isCrateCode(int32_t k) { return k >= 71 && k <= 79; }
+int32_t oddAdjusted(int32_t k) { return (k % 2 == 0 && k < OddAdjustEnd) ? k + 1 : k; }
 
 }  // namespace
 
@@ -29,15 +30,15 @@ int32_t Game::cellValue(int32_t c, int32_t r) { return cellMap.at(c).at(r) & 0xF
 bool Game::closedDoor(int32_t code) const {
     const int32_t k = code & 0xFF;
     if (code == -1) return false;
-    if (k >= 94 && k <= 100) return (doorBits & (1 << (k - 94))) != 0;
-    return k == 161 && (doorBits & 0x80) != 0;
+    if (isNumberedDoor(k)) return (doorBits & (1 << (k - DoorFirst))) != 0;
+    return k == DoorSeven && (doorBits & 0x80) != 0;
 }
 
 bool Game::passable(int32_t c, int32_t r) {
     if (c < 0 || c > 27 || r < 0 || r > 17) return false;
     const int32_t k = cellValue(c, r);
     if (doorBlocks(c, r)) return false;
-    return k < 26 || (k >= 32 && k <= 37);
+    return isPassableCell(k);
 }
 
 bool Game::doorBlocks(int32_t c, int32_t r) { return closedDoor(cellCode(c, r)) || closedDoor(cellCode(c, r + 1)); }
@@ -85,13 +86,13 @@ void Game::buildRoom(int32_t a, bool withStart) {
             if (below == Pending::CopyOdd) cellMap.at(c).at(r + 1) = static_cast<int8_t>(oddAdjusted(k));
             below = Pending::None;
             int32_t cell = k;
-            if (k == 59) {
+            if (k == Secret) {
                 if ((secretItems & shl(1, currentLevel)) != 0) {
                     secretColumn = c;
                     secretRow = r;
                 }
                 below = Pending::Copy;
-            } else if (k >= 60 && k <= 66) {
+            } else if (isSwitch(k)) {
                 for (int32_t s = 0; s < 3; ++s) {
                     if (switchColumn.at(s) != -1) continue;
                     switchColumn.at(s) = static_cast<int8_t>(c);
@@ -99,64 +100,64 @@ void Game::buildRoom(int32_t a, bool withStart) {
                     break;
                 }
                 below = Pending::CopyOdd;
-            } else if (k >= 67 && k <= 70) {
-                placePlatform(c, r, platformKinds.at(k - 67));
-                const int32_t under = r < 17 ? cellCode(c, r + 1) & 0xFF : 0;
-                below = under < 32 ? Pending::Copy : Pending::CopyOdd;
-            } else if (isCrateCode(k)) {
+            } else if (isPlatform(k)) {
+                placePlatform(c, r, platformKinds.at(k - PlatformFirst));
+                const int32_t under = r < 17 ? cellCode(c, r + 1) & 0xFF : Empty;
+                below = under < ThinFloorFirst ? Pending::Copy : Pending::CopyOdd;
+            } else if (isCrate(k)) {
                 crate = placeCrates(c, r, k, crate, room);
                 int32_t up = r - 1;
-                while (up >= 0 && isCrateCode(cellCode(c, up) & 0xFF)) --up;
-                cell = oddAdjusted(up >= 0 ? cellCode(c, up) & 0xFF : 0);
-            } else if (k >= 80 && k <= 85) {
-                static constexpr int32_t fixed[6] = {32, 34, 36, 38, 39, 40};
-                cell = fixed[k - 80];
-            } else if (k >= 86 && k <= 93) {
-                placeZiplineEnd((k - 86) / 2, (k & 1) != 0, c, r);
+                while (up >= 0 && isCrate(cellCode(c, up) & 0xFF)) --up;
+                cell = oddAdjusted(up >= 0 ? cellCode(c, up) & 0xFF : Empty);
+            } else if (isGrappleFloor(k)) {
+                static constexpr int32_t fixed[6] = {Grate, Planks, ChainWalk, Girder, Ground, Rock};
+                cell = fixed[k - GrappleFloorFirst];
+            } else if (isZipline(k)) {
+                placeZiplineEnd((k - ZiplineFirst) / 2, (k & 1) != 0, c, r);
                 below = Pending::Copy;
-            } else if (k >= 94 && k <= 100) {
-                placeDoor(1 << (k - 94), c, r);
-                cell = 1;
-            } else if ((k >= 101 && k <= 120) || k == 123 || k == 156 || (k >= 163 && k <= 194)) {
+            } else if (isNumberedDoor(k)) {
+                placeDoor(1 << (k - DoorFirst), c, r);
+                cell = OpenCell;
+            } else if (isMessage(k) || k == Checkpoint || k == Statue || isLateMessage(k)) {
                 below = Pending::CopyOdd;
-            } else if (k == 124) {
+            } else if (k == CheckpointRight) {
                 cell = cellValue(c + 1, r);
-            } else if (k >= 128 && k <= 137) {
-                spawnEnemy(c, r, variantsLow.at(k - 126), spawn++);
+            } else if (isEnemyLow(k)) {
+                spawnEnemy(c, r, variantsLow.at(k - EnemyLowVariantBase), spawn++);
                 if ((k & 1) != 0) {
                     cell = cellValue(c + 1, r);
                 } else {
                     below = Pending::Copy;
                 }
-            } else if (k >= 138 && k <= 151) {
-                spawnEnemy(c, r, variantsHigh.at(k - 138), spawn++);
+            } else if (isEnemyHigh(k)) {
+                spawnEnemy(c, r, variantsHigh.at(k - EnemyHighFirst), spawn++);
                 below = Pending::CopyOdd;
-            } else if (k == 152) {
+            } else if (k == EnemyThirteen) {
                 spawnEnemy(c, r, 13, spawn++);
                 below = Pending::CopyOdd;
-            } else if (k == 153) {
-                cell = 0;
-            } else if (k == 154 || (k >= 195 && k <= 197)) {
-                cell = 1;
-            } else if (k == 155) {
+            } else if (k == ClearCell) {
+                cell = Empty;
+            } else if (k == ShipTop || isMark(k)) {
+                cell = OpenCell;
+            } else if (k == Ship) {
                 if (withStart) {
                     checkpointRoom = a;
                     checkpointColumn = c;
                     checkpointRow = r - 1;
-                    checkpointCameraX = c == 0 ? 0 : 57 - 57 * c;
-                    checkpointCameraY = r <= 5 ? 0 : 190 - 38 * r;
+                    checkpointCameraX = c == 0 ? 0 : cellWidth - cellWidth * c;
+                    checkpointCameraY = r <= 5 ? 0 : 190 - cellHeight * r;
                 }
-                cell = 38;
-            } else if (k == 161) {
+                cell = Girder;
+            } else if (k == DoorSeven) {
                 placeDoor(0x80, c, r);
-                cell = 1;
-            } else if (k == 200) {
+                cell = OpenCell;
+            } else if (k == StorySpot) {
                 if (storySpotArmed) {
                     storySpotColumn = c;
                     storySpotRow = r;
                 }
                 below = Pending::CopyOdd;
-            } else if (k >= 59 && k <= 127) {
+            } else if (k >= Secret && k <= ObjectLast) {
                 below = Pending::Copy;
             }
             cellMap.at(c).at(r) = static_cast<int8_t>(cell);
@@ -174,7 +175,7 @@ void Game::buildRoom(int32_t a, bool withStart) {
         int32_t mask = 0;
         for (int32_t r = 0; r < roomRows; ++r) {
             const int32_t k = cellValue(c, r);
-            if (k >= 32 && k <= 58) mask |= shl(1, r);
+            if (isFloor(k)) mask |= shl(1, r);
         }
         floorMask.at(c) = mask;
     }
@@ -220,8 +221,8 @@ void Game::placePlatform(int32_t c, int32_t r, int32_t kind) {
     for (int32_t k = 3; k >= 0; --k) {
         if (platformKind.at(k) != -1) continue;
         platformKind.at(k) = static_cast<int8_t>(kind);
-        int32_t x = 57 * c;
-        int32_t y = 38 * r;
+        int32_t x = cellWidth * c;
+        int32_t y = cellHeight * r;
         int32_t ox = 0;
         int32_t oy = 0;
         if (kind == 2) {
@@ -240,8 +241,8 @@ void Game::placePlatform(int32_t c, int32_t r, int32_t kind) {
 }
 
 void Game::placeZiplineEnd(int32_t i, bool isEnd, int32_t c, int32_t r) {
-    const int32_t x = 57 * c + 28;
-    const int32_t y = 38 * r + 19;
+    const int32_t x = cellWidth * c + 28;
+    const int32_t y = cellHeight * r + 19;
     if (isEnd) {
         ziplineEndX.at(i) = x;
         ziplineEndY.at(i) = y;
@@ -273,17 +274,17 @@ void Game::setRoomTiles() {
             const int32_t k = cellValue(c, r);
             int32_t tile = k + 1;
             int32_t handle = 0;
-            if (k == 22 || k == 23) {
+            if (k == Beacon || k == Beacon + 1) {
                 handle = tileAnim22;
-            } else if (k == 24 || k == 25) {
+            } else if (k == Fan || k == Fan + 1) {
                 handle = tileAnim24;
-            } else if (k == 27) {
+            } else if (k == Sparks) {
                 handle = tileAnim27;
-            } else if (k == 28) {
+            } else if (k == Sparks + 1) {
                 handle = tileAnim28;
-            } else if (k == 29) {
+            } else if (k == Sparks + 2) {
                 handle = tileAnim29;
-            } else if (k == 30) {
+            } else if (k == Sparks + 3) {
                 handle = tileAnim30;
             }
             if (handle != 0) tile = handle;

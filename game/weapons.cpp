@@ -5,6 +5,7 @@
 #include "game/constants.h"
 #include "game/game.h"
 #include "game/geometry.h"
+#include "game/map_codes.h"
 
 namespace tn {
 
@@ -199,9 +200,9 @@ void Game::wrenchHit() {
         if (c == -1) continue;
         const int32_t r = switchRow.at(s);
         const int32_t left = cellWidth * c + (cellWidth - pickupWidth) / 2;
-        if (std::abs(left - px) > 85 || std::abs(cellHeight * r - py) > 38) continue;
+        if (std::abs(left - px) > 85 || std::abs(cellHeight * r - py) > cellHeight) continue;
         if (!boxesOverlap(left, cellHeight * r, pickupWidth, pickupHeight, sx, sy, sw, sh)) continue;
-        const int32_t door = cellCode(c, r) - 60;
+        const int32_t door = cellCode(c, r) - mapcode::SwitchFirst;
         doorBits &= ~(1 << (door & 31));
         if (door == 0 && currentLevel >= 1 && currentLevel <= 15) {
             const int32_t group = (currentLevel - 1) / 5;
@@ -215,7 +216,7 @@ void Game::wrenchHit() {
         if (e.type == enemytype::None || e.action == enemyaction::Dying) continue;
         const int32_t bx = e.bodyLeft(*this);
         const int32_t by = e.bodyTopEdge(*this);
-        if (std::abs(bx - px) > 85 || std::abs(by - py) > 38) continue;
+        if (std::abs(bx - px) > 85 || std::abs(by - py) > cellHeight) continue;
         if (!boxesOverlap(bx, by, e.bodyWidth(*this), e.bodyHeight(*this), sx, sy, sw, sh)) continue;
         if (slam) {
             if (e.spinHit) continue;

@@ -2,6 +2,7 @@
 #include "game/constants.h"
 #include "game/game.h"
 #include "game/geometry.h"
+#include "game/map_codes.h"
 #include "runtime/graphics.h"
 
 namespace tn {
@@ -14,9 +15,9 @@ void clipToPlayfield(Graphics& g, int32_t width) { g.setClip(0, 21, width, 299);
 }  // namespace
 
 void Game::paintLevel(Graphics& g) {
-    const int32_t firstColumn = cameraX / -57;
-    const int32_t firstRow = cameraY / -38;
-    int32_t lastColumn = screenWidth / 57 + firstColumn + 2;
+    const int32_t firstColumn = cameraX / -cellWidth;
+    const int32_t firstRow = cameraY / -cellHeight;
+    int32_t lastColumn = screenWidth / cellWidth + firstColumn + 2;
     if (lastColumn > 28) lastColumn = 28;
     int32_t lastRow = firstRow + 10;
     if (lastRow > 18) lastRow = 18;
@@ -40,11 +41,11 @@ void Game::paintLevel(Graphics& g) {
 
     for (int32_t c = firstColumn; c < lastColumn; ++c) {
         for (int32_t r = firstRow; r < lastRow; ++r) {
-            const int32_t x = 57 * c + cameraX;
-            const int32_t y = 38 * r + cameraY;
-            if ((cellMap.at(c).at(r) & 0xFF) > 58) {
+            const int32_t x = cellWidth * c + cameraX;
+            const int32_t y = cellHeight * r + cameraY;
+            if (mapcode::isBlackCell(cellMap.at(c).at(r) & 0xFF)) {
                 g.setColor(0xFF000000);
-                g.fillRect(x, y, 57, 38);
+                g.fillRect(x, y, cellWidth, cellHeight);
             }
             paintCellOverlay(g, c, r, x, y);
         }
@@ -52,31 +53,32 @@ void Game::paintLevel(Graphics& g) {
 }
 
 void Game::paintCellOverlay(Graphics& g, int32_t c, int32_t r, int32_t x, int32_t y) {
+    using namespace mapcode;
     const int32_t e = cellCode(c, r);
     const int32_t u = cellCode(c, r - 1);
-    if (e == -102 || e == -101) {  // the ship
-        if (atShip && e == -102) {
+    if (e == signedCode(ShipTop) || e == signedCode(Ship)) {
+        if (atShip && e == signedCode(ShipTop)) {
             drawFrame(g, promptFrames, enemySlotCount, x + 21, y - 19, 0);
             advanceAnimation(enemySlotCount, frameMillis);
         }
-        const int32_t sprite = e == -101 ? 1 : (tileFrameCounter >= 6 ? 2 : 0);
+        const int32_t sprite = e == signedCode(Ship) ? 1 : (tileFrameCounter >= 6 ? 2 : 0);
         drawSprite(shipFrames.at(sprite), g, x + 28, y, 0);
-    } else if (e == 121 || e == 122) {
-        drawSprite(itemFrames.at(7), g, x + 28, y + (38 - pickupHeight) / 2, 0);
-    } else if (e >= -100 && e <= -96 && currentLevel >= 1 && currentLevel <= 10) {
-        if (e == -100) {
+    } else if (isGrapplePoint(e)) {
+        drawSprite(itemFrames.at(7), g, x + 28, y + (cellHeight - pickupHeight) / 2, 0);
+    } else if (e >= signedCode(Statue) && e <= signedCode(DecorLast) && currentLevel >= 1 && currentLevel <= 10) {
+        if (e == signedCode(Statue)) {
             drawSprite(decorFrames.at(4), g, x + 28, y, 0);
         } else {
-            drawSprite(decorFrames.at(3), g, x + 28, y + 38, 0);
+            drawSprite(decorFrames.at(3), g, x + 28, y + cellHeight, 0);
         }
-    } else if (e == 59 && (secretItems & shl(1, currentLevel)) != 0) {
+    } else if (e == Secret && (secretItems & shl(1, currentLevel)) != 0) {
         drawSprite(itemFrames.at(4), g, x + 28, y, 0);
-    } else if (u >= 101 && u <= 120) {
+    } else if (isMessage(u)) {
         clipToPlayfield(g, screenWidth);
         // The post's look and whether its message was read both come from
         // the trigger cell above: this cell is the floor it stands on.
-        const int32_t b = u == 104 ? 5 : 3;
-        const int32_t s = (hintFlags & (1 << (u - 101))) == 0 ? 1 : 0;
+        const int32_t b = u == messageCode(3) ? 5 : 3;
+        const int32_t s = (hintFlags & (1 << (u - MessageFirst))) == 0 ? 1 : 0;
         drawSprite(crateFrames.at(b + s), g, x + 28, y + 12, 0);
     }
 }
@@ -105,7 +107,7 @@ void Game::paintRoomObjects(Graphics& g) {
         if (platformKind.at(k) < 0) continue;
         const int32_t x = cameraX + platformOffsetX.at(k) + platformBaseX.at(k);
         const int32_t y = platformOffsetY.at(k) + platformBaseY.at(k);
-        if (x > screenWidth || x + 57 < 0 || cameraY + y - 12 > 320 || cameraY + y + 26 < 21) continue;
+        if (x > screenWidth || x + cellWidth < 0 || cameraY + y - 12 > 320 || cameraY + y + 26 < 21) continue;
         drawSprite(platformFrames.at(loadedTileset == 1 ? 2 : 0), g, x, cameraY + y - 2, 0);
     }
 }
@@ -131,8 +133,8 @@ void Game::paintGates(Graphics& g) {
     const int32_t h = gateFrames.at(0)->height;
     for (int32_t d = 0; d < 3; ++d) {
         const int32_t kind = doorBit.at(d);
-        const int32_t x = cameraX + (57 - b) / 2 + 57 * doorColumn.at(d);
-        const int32_t y = cameraY + 38 * doorRow.at(d);
+        const int32_t x = cameraX + (cellWidth - b) / 2 + cellWidth * doorColumn.at(d);
+        const int32_t y = cameraY + cellHeight * doorRow.at(d);
         if (kind == 0 || x + b < 0 || x > screenWidth || y + h < 0 || y > 320) continue;
         int32_t state = 0;
         bool frame = true;
@@ -159,15 +161,15 @@ void Game::paintSwitches(Graphics& g) {
         const int32_t column = switchColumn.at(s);
         if (column == -1) continue;
         const int32_t row = switchRow.at(s);
-        const int32_t x = cameraX + (57 - w) / 2 + 57 * column;
-        const int32_t y = cameraY + 38 * row - h;
-        if (x + w < 0 || x > screenWidth || y + 2 * h + 38 < 0 || y + 38 > 320) continue;
-        if (boxesOverlap((playerX >> 8) - 2 * bodyLeft, (playerY >> 8) - 12, 2 * bodyWidth, bodyHeight, 57 * column,
-                         38 * row, lever->width, lever->height)) {
-            drawFrame(g, promptFrames, enemySlotCount, x + lever->width / 3, y - lever->height + 38, 0);
+        const int32_t x = cameraX + (cellWidth - w) / 2 + cellWidth * column;
+        const int32_t y = cameraY + cellHeight * row - h;
+        if (x + w < 0 || x > screenWidth || y + 2 * h + cellHeight < 0 || y + cellHeight > 320) continue;
+        if (boxesOverlap((playerX >> 8) - 2 * bodyLeft, (playerY >> 8) - 12, 2 * bodyWidth, bodyHeight,
+                         cellWidth * column, cellHeight * row, lever->width, lever->height)) {
+            drawFrame(g, promptFrames, enemySlotCount, x + lever->width / 3, y - lever->height + cellHeight, 0);
             advanceAnimation(enemySlotCount, frameMillis);
         }
-        const int32_t k = (cellCode(column, row) & 0xFF) - 60;
+        const int32_t k = (cellCode(column, row) & 0xFF) - mapcode::SwitchFirst;
         const int32_t thrown = shr(doorBits, k) & 1;
         drawSprite(itemFrames.at(6 - thrown), g, x, y + 50, 0);
     }

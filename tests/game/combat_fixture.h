@@ -9,6 +9,7 @@
 
 #include "game/constants.h"
 #include "game/game.h"
+#include "game/map_codes.h"
 #include "game_fixture.h"
 
 namespace tn::test {
@@ -24,14 +25,14 @@ struct CombatRoom : ::testing::Test {
         game.currentLevel = 5;
         game.currentRoom = 0;
         game.roomMaps = Arr<int8_t>(12);
-        for (int32_t c = 0; c < 28; ++c) setCell(c, floorRow, 38);
+        for (int32_t c = 0; c < 28; ++c) setCell(c, floorRow, mapcode::Girder);
         for (int32_t i = 0; i < game.effectOwners.length; ++i) game.effectOwners.at(i) = -1;
         for (int32_t i = 0; i < 50; ++i) {
             game.crateKind.at(i) = -1;
             game.crateAbove.at(i) = -1;
             game.crateBelow.at(i) = -1;
         }
-        game.setupTileLayer(28, 18, nullptr, 57, 38);
+        game.setupTileLayer(28, 18, nullptr, cellWidth, cellHeight);
         for (int32_t i = 0; i < 12; ++i) game.pickupKind.at(i) = -1;
         for (int32_t i = 0; i < 3; ++i) game.switchColumn.at(i) = -1;
         game.enemyAlive.at(0) = -1;
@@ -89,20 +90,20 @@ struct CombatRoom : ::testing::Test {
         game.mapColumns.at(c).at(r) = static_cast<int8_t>(code);
         game.cellMap.at(c).at(r) = static_cast<int8_t>(code);
         const int32_t bit = 1 << r;
-        if (code >= 32 && code <= 58) {
+        if (mapcode::isFloor(code)) {
             game.floorMask.at(c) |= bit;
         } else {
             game.floorMask.at(c) &= ~bit;
         }
     }
     void wall(int32_t c, int32_t fromRow, int32_t toRow) {
-        for (int32_t r = fromRow; r <= toRow; ++r) setCell(c, r, 46);
+        for (int32_t r = fromRow; r <= toRow; ++r) setCell(c, r, mapcode::WallFirst);
     }
 
     // The player standing on the floor at pixel x.
     void placePlayer(int32_t px, int32_t row = floorRow - 1) {
         game.playerX = px * 256;
-        game.playerY = row * 38 * 256;
+        game.playerY = row * cellHeight * 256;
         game.playerRow = row;
     }
 

@@ -1,10 +1,11 @@
-// Levels built by a test: rooms given as map codes, written as level 1's room
+// Levels built by a test: rooms given as text rows, written as level 1's room
 // and map files into the standard packs, and a loaded game playing them.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/constants.h"
@@ -13,34 +14,64 @@
 #include "game_fixture.h"
 #include "support/game_packs.h"
 #include "tools/pack_writer/pack_writer.h"
+#include "tools/room_text/room_text.h"
 
 namespace tn::test {
 
-// One room: by default open, with a girder floor in row 14 (the player stands
-// in row 13) and rock below it.
+// One room, written as text rows of the level legend (tools/room_text, the
+// generator's level format) with the room's extra keys. By default open, with
+// a girder floor in row 14 (the player stands in row 13) and rock below it.
 struct TestRoom {
-    std::array<std::array<int32_t, 18>, 28> code{};
+    gen::RoomCodes code{};
     std::array<int32_t, 4> links{-1, -1, -1, -1};  // up, down, right, left
 
-    TestRoom() {
-        for (int32_t c = 0; c < 28; ++c) {
-            code[c][14] = 38;
-            for (int32_t r = 15; r < 18; ++r) code[c][r] = 40;
-        }
-    }
-    TestRoom& set(int32_t c, int32_t r, int32_t k) {
-        code[c][r] = k;
-        return *this;
-    }
-    TestRoom& row(int32_t r, int32_t c0, int32_t c1, int32_t k) {
-        for (int32_t c = c0; c <= c1; ++c) code[c][r] = k;
-        return *this;
-    }
-    TestRoom& column(int32_t c, int32_t r0, int32_t r1, int32_t k) {
-        for (int32_t r = r0; r <= r1; ++r) code[c][r] = k;
-        return *this;
-    }
+    TestRoom(const std::vector<std::string>& rows, const std::string& keys = "") : code(gen::roomCodes(keys, rows)) {}
+    TestRoom()
+        : TestRoom({
+              "                            ",  //  0
+              "                            ",  //  1
+              "                            ",  //  2
+              "                            ",  //  3
+              "                            ",  //  4
+              "                            ",  //  5
+              "                            ",  //  6
+              "                            ",  //  7
+              "                            ",  //  8
+              "                            ",  //  9
+              "                            ",  // 10
+              "                            ",  // 11
+              "                            ",  // 12
+              "                            ",  // 13
+              "============================",  // 14
+              "############################",  // 15
+              "############################",  // 16
+              "############################",  // 17
+          }) {}
 };
+
+// The plain room with the start point under column 10.
+inline TestRoom startRoom() {
+    return TestRoom({
+        "                            ",  //  0
+        "                            ",  //  1
+        "                            ",  //  2
+        "                            ",  //  3
+        "                            ",  //  4
+        "                            ",  //  5
+        "                            ",  //  6
+        "                            ",  //  7
+        "                            ",  //  8
+        "                            ",  //  9
+        "                            ",  // 10
+        "                            ",  // 11
+        "                            ",  // 12
+        "                            ",  // 13
+        "==========S=================",  // 14
+        "############################",  // 15
+        "############################",  // 16
+        "############################",  // 17
+    });
+}
 
 // Map code bytes as stored: the code plus 32.
 inline std::vector<uint8_t> levelMapBytes(const std::vector<TestRoom>& rooms) {

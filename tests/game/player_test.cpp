@@ -22,9 +22,8 @@ struct PlayerTest : ::testing::Test {
     int32_t pixelY() { return game().playerY >> 8; }
     int32_t pixelX() { return game().playerX >> 8; }
 
-    // A plain room with the start point under column 10.
-    void startPlain(TestRoom room = TestRoom()) {
-        room.set(10, 14, 155);
+    // Rooms started here have their start point under column 10, as startRoom.
+    void startPlain(const TestRoom& room = test::startRoom()) {
         level.start({room});
         level.steps(2);  // settle: the start step and the first animation
     }
@@ -60,8 +59,26 @@ TEST_F(PlayerTest, WalkingMovesEightPixelsAStepAndStopsWithTheKey) {
 }
 
 TEST_F(PlayerTest, ACrateBlocksTheWayUntilItIsBroken) {
-    TestRoom room;
-    room.set(12, 13, 71);
+    TestRoom room({
+        "                            ",  //  0
+        "                            ",  //  1
+        "                            ",  //  2
+        "                            ",  //  3
+        "                            ",  //  4
+        "                            ",  //  5
+        "                            ",  //  6
+        "                            ",  //  7
+        "                            ",  //  8
+        "                            ",  //  9
+        "                            ",  // 10
+        "                            ",  // 11
+        "                            ",  // 12
+        "            G               ",  // 13
+        "==========S=================",  // 14
+        "############################",  // 15
+        "############################",  // 16
+        "############################",  // 17
+    });
     startPlain(room);
     Game& g = game();
     level.steps(20, {keyRight});
@@ -186,8 +203,27 @@ TEST_F(PlayerTest, TheDoubleJumpNeedsTheFirstJumpsAnimationAndEndsInAGlide) {
 // distance: the player is stopped beside it, comes down on its top or
 // passes over it, but is never inside it.
 TEST_F(PlayerTest, AGlideAtAClosedDoorNeverSinksIntoIt) {
-    TestRoom room;
-    room.set(14, 13, 95);  // door 1: rows 12 and 13 of column 14
+    // Door 1 in column 14 closes rows 12 and 13.
+    TestRoom room({
+        "                            ",  //  0
+        "                            ",  //  1
+        "                            ",  //  2
+        "                            ",  //  3
+        "                            ",  //  4
+        "                            ",  //  5
+        "                            ",  //  6
+        "                            ",  //  7
+        "                            ",  //  8
+        "                            ",  //  9
+        "                            ",  // 10
+        "                            ",  // 11
+        "                            ",  // 12
+        "              }             ",  // 13
+        "==========S=================",  // 14
+        "############################",  // 15
+        "############################",  // 16
+        "############################",  // 17
+    });
     startPlain(room);
     Game& g = game();
     const int32_t doorLeft = 14 * 57;
@@ -214,8 +250,27 @@ TEST_F(PlayerTest, AGlideAtAClosedDoorNeverSinksIntoIt) {
 }
 
 TEST_F(PlayerTest, DownDropsThroughAThinFloorToTheFloorBelow) {
-    TestRoom room;
-    room.row(9, 0, 27, 32).set(3, 9, 155);  // a grate in row 9, the start on it
+    // A grate across row 9, the start point on it.
+    TestRoom room({
+        "                            ",  //  0
+        "                            ",  //  1
+        "                            ",  //  2
+        "                            ",  //  3
+        "                            ",  //  4
+        "                            ",  //  5
+        "                            ",  //  6
+        "                            ",  //  7
+        "                            ",  //  8
+        "---S------------------------",  //  9
+        "                            ",  // 10
+        "                            ",  // 11
+        "                            ",  // 12
+        "                            ",  // 13
+        "============================",  // 14
+        "############################",  // 15
+        "############################",  // 16
+        "############################",  // 17
+    });
     level.start({room});
     level.steps(2);
     ASSERT_EQ(game().playerRow, 8);
@@ -230,8 +285,26 @@ TEST_F(PlayerTest, DownDropsThroughAThinFloorToTheFloorBelow) {
 }
 
 TEST_F(PlayerTest, UpInTheAirBesideAWallHopsOffIt) {
-    TestRoom room;
-    room.column(9, 0, 13, 40);
+    TestRoom room({
+        "         #                  ",  //  0
+        "         #                  ",  //  1
+        "         #                  ",  //  2
+        "         #                  ",  //  3
+        "         #                  ",  //  4
+        "         #                  ",  //  5
+        "         #                  ",  //  6
+        "         #                  ",  //  7
+        "         #                  ",  //  8
+        "         #                  ",  //  9
+        "         #                  ",  // 10
+        "         #                  ",  // 11
+        "         #                  ",  // 12
+        "         #                  ",  // 13
+        "==========S=================",  // 14
+        "############################",  // 15
+        "############################",  // 16
+        "############################",  // 17
+    });
     startPlain(room);
     Game& g = game();
     g.playerX = (57 * 10 + 10) * 256;  // (570 + 10 - 8) mod 57 = 2
@@ -265,8 +338,26 @@ TEST_F(PlayerTest, UpInTheAirBesideAWallHopsOffIt) {
 }
 
 TEST_F(PlayerTest, GrappleFindsAPointAheadAndUpAndPullsThePlayerToIt) {
-    TestRoom room;
-    room.set(12, 10, 121);
+    TestRoom room({
+        "                            ",  //  0
+        "                            ",  //  1
+        "                            ",  //  2
+        "                            ",  //  3
+        "                            ",  //  4
+        "                            ",  //  5
+        "                            ",  //  6
+        "                            ",  //  7
+        "                            ",  //  8
+        "                            ",  //  9
+        "            &               ",  // 10
+        "                            ",  // 11
+        "                            ",  // 12
+        "                            ",  // 13
+        "==========S=================",  // 14
+        "############################",  // 15
+        "############################",  // 16
+        "############################",  // 17
+    });
     startPlain(room);
     Game& g = game();
     struct Case {
@@ -319,8 +410,28 @@ TEST_F(PlayerTest, GrappleFindsAPointAheadAndUpAndPullsThePlayerToIt) {
 TEST_F(PlayerTest, TheHookReachesItsPointFromAnyHeightBetweenWholeSteps) {
     for (int32_t code : {121, 122}) {
         for (int32_t off = 0; off < 8; ++off) {
-            TestRoom room;
-            room.set(12, 10, code);
+            const TestRoom room(
+                {
+                    "                            ",  //  0
+                    "                            ",  //  1
+                    "                            ",  //  2
+                    "                            ",  //  3
+                    "                            ",  //  4
+                    "                            ",  //  5
+                    "                            ",  //  6
+                    "                            ",  //  7
+                    "                            ",  //  8
+                    "                            ",  //  9
+                    "            w               ",  // 10
+                    "                            ",  // 11
+                    "                            ",  // 12
+                    "                            ",  // 13
+                    "==========S=================",  // 14
+                    "############################",  // 15
+                    "############################",  // 16
+                    "############################",  // 17
+                },
+                "w=" + std::to_string(code));
             startPlain(room);
             Game& g = game();
             level.place(10 * 57 + 20, 13);
@@ -337,8 +448,26 @@ TEST_F(PlayerTest, TheHookReachesItsPointFromAnyHeightBetweenWholeSteps) {
 }
 
 TEST_F(PlayerTest, ASwingPointSwingsThePlayerAndLetsGoWithACooldown) {
-    TestRoom room;
-    room.set(12, 10, 122);
+    TestRoom room({
+        "                            ",  //  0
+        "                            ",  //  1
+        "                            ",  //  2
+        "                            ",  //  3
+        "                            ",  //  4
+        "                            ",  //  5
+        "                            ",  //  6
+        "                            ",  //  7
+        "                            ",  //  8
+        "                            ",  //  9
+        "            @               ",  // 10
+        "                            ",  // 11
+        "                            ",  // 12
+        "                            ",  // 13
+        "==========S=================",  // 14
+        "############################",  // 15
+        "############################",  // 16
+        "############################",  // 17
+    });
     startPlain(room);
     Game& g = game();
     level.place(10 * 57 + 20, 13);
@@ -368,8 +497,28 @@ TEST_F(PlayerTest, ASwingPointSwingsThePlayerAndLetsGoWithACooldown) {
 }
 
 TEST_F(PlayerTest, AFallingPlayerCatchesAZiplineAndRidesItDownAboutEightPixelsAStep) {
-    TestRoom room;
-    room.set(5, 6, 86).set(15, 10, 87);
+    TestRoom room(
+        {
+            "                            ",  //  0
+            "                            ",  //  1
+            "                            ",  //  2
+            "                            ",  //  3
+            "                            ",  //  4
+            "                            ",  //  5
+            "     W                      ",  //  6
+            "                            ",  //  7
+            "                            ",  //  8
+            "                            ",  //  9
+            "               Y            ",  // 10
+            "                            ",  // 11
+            "                            ",  // 12
+            "                            ",  // 13
+            "==========S=================",  // 14
+            "############################",  // 15
+            "############################",  // 16
+            "############################",  // 17
+        },
+        "W=86 Y=87");
     startPlain(room);
     Game& g = game();
     ASSERT_EQ(g.ziplineRun.at(0), 570);
@@ -398,8 +547,26 @@ TEST_F(PlayerTest, AFallingPlayerCatchesAZiplineAndRidesItDownAboutEightPixelsAS
 }
 
 TEST_F(PlayerTest, APlatformCarriesThePlayerStandingOnIt) {
-    TestRoom room;
-    room.set(12, 9, 67);
+    TestRoom room({
+        "                            ",  //  0
+        "                            ",  //  1
+        "                            ",  //  2
+        "                            ",  //  3
+        "                            ",  //  4
+        "                            ",  //  5
+        "                            ",  //  6
+        "                            ",  //  7
+        "                            ",  //  8
+        "            C               ",  //  9
+        "                            ",  // 10
+        "                            ",  // 11
+        "                            ",  // 12
+        "                            ",  // 13
+        "==========S=================",  // 14
+        "############################",  // 15
+        "############################",  // 16
+        "############################",  // 17
+    });
     startPlain(room);
     Game& g = game();
     level.place(12 * 57 + 20, 8);
@@ -414,8 +581,7 @@ TEST_F(PlayerTest, APlatformCarriesThePlayerStandingOnIt) {
 }
 
 TEST_F(PlayerTest, RoomEdgesLeadToTheLinkedRoomAndPlaceThePlayerOnItsOtherSide) {
-    TestRoom room;
-    room.set(10, 14, 155);
+    TestRoom room = test::startRoom();
     room.links = {1, 1, 1, 1};
     TestRoom other;
     other.links = {0, 0, 0, 0};
@@ -470,8 +636,26 @@ TEST_F(PlayerTest, RoomEdgesLeadToTheLinkedRoomAndPlaceThePlayerOnItsOtherSide) 
 }
 
 TEST_F(PlayerTest, AHazardThrowsThePlayerUpAndCostsFourHealth) {
-    TestRoom room;
-    room.row(14, 12, 13, 26);
+    TestRoom room({
+        "                            ",  //  0
+        "                            ",  //  1
+        "                            ",  //  2
+        "                            ",  //  3
+        "                            ",  //  4
+        "                            ",  //  5
+        "                            ",  //  6
+        "                            ",  //  7
+        "                            ",  //  8
+        "                            ",  //  9
+        "                            ",  // 10
+        "                            ",  // 11
+        "                            ",  // 12
+        "                            ",  // 13
+        "==========S=^^==============",  // 14
+        "############################",  // 15
+        "############################",  // 16
+        "############################",  // 17
+    });
     startPlain(room);
     Game& g = game();
     g.boltMultiplier = 5;
@@ -484,8 +668,27 @@ TEST_F(PlayerTest, AHazardThrowsThePlayerUpAndCostsFourHealth) {
 }
 
 TEST_F(PlayerTest, DeathRespawnsAtTheCheckpointWithTheRoomsFresh) {
-    TestRoom room;
-    room.set(10, 14, 155).set(20, 13, 123);  // a checkpoint at column 20
+    // A checkpoint in column 20.
+    TestRoom room({
+        "                            ",  //  0
+        "                            ",  //  1
+        "                            ",  //  2
+        "                            ",  //  3
+        "                            ",  //  4
+        "                            ",  //  5
+        "                            ",  //  6
+        "                            ",  //  7
+        "                            ",  //  8
+        "                            ",  //  9
+        "                            ",  // 10
+        "                            ",  // 11
+        "                            ",  // 12
+        "                    *       ",  // 13
+        "==========S=================",  // 14
+        "############################",  // 15
+        "############################",  // 16
+        "############################",  // 17
+    });
     room.links = {-1, -1, 1, -1};
     TestRoom other;
     other.links = {-1, -1, -1, 0};

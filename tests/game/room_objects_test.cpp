@@ -27,10 +27,50 @@ struct RoomObjectsTest : ::testing::Test {
 };
 
 TEST_F(RoomObjectsTest, ALoneZiplineStartIsNoLineAndTheRoomsLinesGoWithIt) {
-    TestRoom withLine;
-    withLine.set(5, 6, 86).set(15, 10, 87);
-    TestRoom loneStart;
-    loneStart.set(15, 6, 86);
+    TestRoom withLine(
+        {
+            "                            ",  //  0
+            "                            ",  //  1
+            "                            ",  //  2
+            "                            ",  //  3
+            "                            ",  //  4
+            "                            ",  //  5
+            "     W                      ",  //  6
+            "                            ",  //  7
+            "                            ",  //  8
+            "                            ",  //  9
+            "               Y            ",  // 10
+            "                            ",  // 11
+            "                            ",  // 12
+            "                            ",  // 13
+            "============================",  // 14
+            "############################",  // 15
+            "############################",  // 16
+            "############################",  // 17
+        },
+        "W=86 Y=87");
+    TestRoom loneStart(
+        {
+            "                            ",  //  0
+            "                            ",  //  1
+            "                            ",  //  2
+            "                            ",  //  3
+            "                            ",  //  4
+            "                            ",  //  5
+            "               W            ",  //  6
+            "                            ",  //  7
+            "                            ",  //  8
+            "                            ",  //  9
+            "                            ",  // 10
+            "                            ",  // 11
+            "                            ",  // 12
+            "                            ",  // 13
+            "============================",  // 14
+            "############################",  // 15
+            "############################",  // 16
+            "############################",  // 17
+        },
+        "W=86");
     level.start({withLine, loneStart});
     Game& g = game();
     ASSERT_EQ(g.ziplineRun.at(0), 570);
@@ -54,13 +94,32 @@ TEST_F(RoomObjectsTest, ALoneZiplineStartIsNoLineAndTheRoomsLinesGoWithIt) {
 // x, in either direction, before the wall beyond it.
 TEST_F(RoomObjectsTest, AFlatZiplineRideEndsPastItsEnd) {
     struct Case {
-        int32_t startColumn, endColumn;
+        const char* keys;  // the line's ends in columns 5 and 15
+        int32_t endColumn;
     };
-    for (const Case& k : {Case{5, 15}, Case{15, 5}}) {
-        TestRoom room;
-        room.set(k.startColumn, 8, 86).set(k.endColumn, 8, 87);
-        room.column(0, 0, 13, 40).column(27, 0, 13, 40);
-        room.set(10, 14, 155);
+    for (const Case& k : {Case{"Y=86 W=87", 15}, Case{"Y=87 W=86", 5}}) {
+        const TestRoom room(
+            {
+                "#                          #",  //  0
+                "#                          #",  //  1
+                "#                          #",  //  2
+                "#                          #",  //  3
+                "#                          #",  //  4
+                "#                          #",  //  5
+                "#                          #",  //  6
+                "#                          #",  //  7
+                "#    Y         W           #",  //  8
+                "#                          #",  //  9
+                "#                          #",  // 10
+                "#                          #",  // 11
+                "#                          #",  // 12
+                "#                          #",  // 13
+                "==========S=================",  // 14
+                "############################",  // 15
+                "############################",  // 16
+                "############################",  // 17
+            },
+            k.keys);
         level.start({room});
         level.steps(2);
         Game& g = game();
@@ -68,18 +127,36 @@ TEST_F(RoomObjectsTest, AFlatZiplineRideEndsPastItsEnd) {
         const int32_t endX = k.endColumn * 57 + 28;
         fallOnto(10 * 57, (8 * 38 + 19) * 256);
         g.catchZipline();
-        ASSERT_EQ(g.playerAction, action::Zipline) << k.startColumn;
+        ASSERT_EQ(g.playerAction, action::Zipline) << k.keys;
         for (int32_t i = 0; i < 200 && g.playerAction == action::Zipline; ++i) level.step();
-        EXPECT_NE(g.playerAction, action::Zipline) << k.startColumn;
-        EXPECT_LE(std::abs(pixelX() - endX), 16) << k.startColumn;
+        EXPECT_NE(g.playerAction, action::Zipline) << k.keys;
+        EXPECT_LE(std::abs(pixelX() - endX), 16) << k.keys;
     }
 }
 
 // A crate breaking while it falls: every crate above takes the rest the one
 // below it had, so the stack stays one crate apart.
 TEST_F(RoomObjectsTest, BreakingAFallingCrateLowersTheStackOneCrateEach) {
-    TestRoom room;
-    room.set(8, 10, 71).set(8, 11, 71).set(8, 12, 71).set(8, 13, 71);
+    TestRoom room({
+        "                            ",  //  0
+        "                            ",  //  1
+        "                            ",  //  2
+        "                            ",  //  3
+        "                            ",  //  4
+        "                            ",  //  5
+        "                            ",  //  6
+        "                            ",  //  7
+        "                            ",  //  8
+        "                            ",  //  9
+        "        G                   ",  // 10
+        "        G                   ",  // 11
+        "        G                   ",  // 12
+        "        G                   ",  // 13
+        "============================",  // 14
+        "############################",  // 15
+        "############################",  // 16
+        "############################",  // 17
+    });
     level.start({room});
     Game& g = game();
     ASSERT_EQ(g.crateY.at(0), 13 * 38 + 12);

@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/map_codes.h"
 #include "level_fixture.h"
+#include "tools/gen_data/levels.h"
 
 namespace tn {
 namespace {
@@ -21,9 +23,29 @@ struct RoomsTest : ::testing::Test {
 };
 
 TEST_F(RoomsTest, MapBytesAreCodesPlus32AndCellsQueryTheBuiltRoom) {
-    TestRoom room;
     // Stored as bytes 90, 70, 65, 58 and 187; an empty cell is byte 32.
-    room.set(2, 3, 58).set(3, 3, 38).set(4, 3, 33).set(5, 3, 26).set(7, 3, 155);
+    TestRoom room(
+        {
+            "                            ",  //  0
+            "                            ",  //  1
+            "                            ",  //  2
+            "  W=Y^ S                    ",  //  3
+            "                            ",  //  4
+            "                            ",  //  5
+            "                            ",  //  6
+            "                            ",  //  7
+            "                            ",  //  8
+            "                            ",  //  9
+            "                            ",  // 10
+            "                            ",  // 11
+            "                            ",  // 12
+            "                            ",  // 13
+            "============================",  // 14
+            "############################",  // 15
+            "############################",  // 16
+            "############################",  // 17
+        },
+        "W=58 Y=33");
     level.start({room});
     struct Case {
         int32_t c, r, code;
@@ -51,10 +73,51 @@ TEST_F(RoomsTest, MapBytesAreCodesPlus32AndCellsQueryTheBuiltRoom) {
     EXPECT_EQ(game().floorAt(-1 * 57, 0), 684);
 }
 
+// The level generator checks its levels on its own model of the room
+// builder; for every code, in open air and on a floor, that model must give
+// the collision map the game builds.
+TEST_F(RoomsTest, TheGeneratorsCollisionMapIsTheOneTheGameBuildsForEveryCode) {
+    level.start({TestRoom()});
+    Game& g = game();
+    // The fixture packs have few enemy variants: every enemy code places variant 0.
+    g.variantsLow = Arr<int8_t>(12);
+    g.variantsHigh = Arr<int8_t>(14);
+    for (int32_t k = 0; k <= 255; ++k) {
+        TestRoom room(
+            {
+                "                            ",  //  0
+                "                            ",  //  1
+                "                            ",  //  2
+                "                            ",  //  3
+                "                            ",  //  4
+                "                            ",  //  5
+                "                            ",  //  6
+                "                            ",  //  7
+                "                            ",  //  8
+                "     o  o                   ",  //  9
+                "     wx w                   ",  // 10
+                "       ow                   ",  // 11
+                "        w                   ",  // 12
+                "        w                   ",  // 13
+                "============================",  // 14
+                "############################",  // 15
+                "############################",  // 16
+                "############################",  // 17
+            },
+            "w=" + std::to_string(k));
+        for (int32_t c = 0; c < 28; ++c)
+            for (int32_t r = 0; r < 18; ++r) g.mapColumns.at(c).at(r) = static_cast<int8_t>(room.code[c][r]);
+        g.roomFresh.at(0) = 1;
+        g.buildRoom(0, false);
+        const gen::RoomCodes cell = gen::collisionMap(room.code);
+        for (int32_t c = 0; c < 28; ++c)
+            for (int32_t r = 0; r < 18; ++r)
+                ASSERT_EQ(g.cellValue(c, r), cell[c][r]) << "code " << k << " at " << c << "," << r;
+    }
+}
+
 TEST_F(RoomsTest, TheStartPointPlacesThePlayerAndTheCamera) {
-    TestRoom room;
-    room.set(10, 14, 155);  // the ship, standing place above it
-    level.start({room});
+    level.start({test::startRoom()});  // the ship in column 10, the standing place above it
     EXPECT_EQ(game().checkpointRoom, 0);
     EXPECT_EQ(game().checkpointColumn, 10);
     EXPECT_EQ(game().checkpointRow, 13);
@@ -167,8 +230,29 @@ TEST_F(RoomsTest, ReplayingALevelPutsBackEveryValueOfTheRestorePoint) {
 }
 
 TEST_F(RoomsTest, ClosedDoorsBlockTheirCellAndTheOneAbove) {
-    TestRoom room;
-    room.set(8, 13, 95).set(9, 13, 161);  // door 1 and door 7
+    // Door 1 in column 8, door 7 in column 9.
+    TestRoom room(
+        {
+            "                            ",  //  0
+            "                            ",  //  1
+            "                            ",  //  2
+            "                            ",  //  3
+            "                            ",  //  4
+            "                            ",  //  5
+            "                            ",  //  6
+            "                            ",  //  7
+            "                            ",  //  8
+            "                            ",  //  9
+            "                            ",  // 10
+            "                            ",  // 11
+            "                            ",  // 12
+            "        }W                  ",  // 13
+            "============================",  // 14
+            "############################",  // 15
+            "############################",  // 16
+            "############################",  // 17
+        },
+        "W=161");
     level.start({room});
     EXPECT_EQ(game().cellValue(8, 13), 1);
     // The walk goes from the right: door 7 takes the first slot.
@@ -191,12 +275,29 @@ TEST_F(RoomsTest, ClosedDoorsBlockTheirCellAndTheOneAbove) {
 }
 
 TEST_F(RoomsTest, ObjectCellsTakeTheBackgroundAboveThem) {
-    TestRoom room;
-    room.set(3, 12, 4).set(3, 13, 59);                 // copy: the collectible takes the panel above
-    room.set(4, 12, 4).set(4, 13, 123);                // copy odd: 4 becomes 5
-    room.set(5, 12, 12).set(5, 13, 123);               // 12 and above stay
-    room.set(6, 11, 2).set(6, 12, 71).set(6, 13, 71);  // crates: the first non-crate above, odd
-    room.set(7, 13, 83);                               // fixed cells
+    // Column 3, copy: the collectible takes the porthole above. Column 4, copy
+    // odd: 4 becomes 5; column 5: 12 and above stay. Column 6, crates: the
+    // first non-crate above, odd. Column 7: a fixed cell.
+    TestRoom room({
+        "                            ",  //  0
+        "                            ",  //  1
+        "                            ",  //  2
+        "                            ",  //  3
+        "                            ",  //  4
+        "                            ",  //  5
+        "                            ",  //  6
+        "                            ",  //  7
+        "                            ",  //  8
+        "                            ",  //  9
+        "                            ",  // 10
+        "      .                     ",  // 11
+        "   ooxG                     ",  // 12
+        "   $**GA                    ",  // 13
+        "============================",  // 14
+        "############################",  // 15
+        "############################",  // 16
+        "############################",  // 17
+    });
     level.start({room});
     EXPECT_EQ(game().cellValue(3, 13), 4);
     EXPECT_EQ(game().cellValue(4, 13), 5);
@@ -209,8 +310,26 @@ TEST_F(RoomsTest, ObjectCellsTakeTheBackgroundAboveThem) {
 }
 
 TEST_F(RoomsTest, MidAirCratesSettleOnTheFloorBeforeTheRoomIsShown) {
-    TestRoom room;
-    room.set(5, 4, 71).set(9, 13, 71).set(12, 6, 77).set(12, 2, 72);
+    TestRoom room({
+        "                            ",  //  0
+        "                            ",  //  1
+        "            H               ",  //  2
+        "                            ",  //  3
+        "     G                      ",  //  4
+        "                            ",  //  5
+        "            M               ",  //  6
+        "                            ",  //  7
+        "                            ",  //  8
+        "                            ",  //  9
+        "                            ",  // 10
+        "                            ",  // 11
+        "                            ",  // 12
+        "         G                  ",  // 13
+        "============================",  // 14
+        "############################",  // 15
+        "############################",  // 16
+        "############################",  // 17
+    });
     level.start({room});
     // The centred crate M and the crate H above it have different x: both reach the floor.
     const int32_t rest = 13 * 38 + 12;
@@ -226,8 +345,26 @@ TEST_F(RoomsTest, MidAirCratesSettleOnTheFloorBeforeTheRoomIsShown) {
 }
 
 TEST_F(RoomsTest, ThreeStackedCratesFallOneCrateEachWhenTheBottomOneBreaks) {
-    TestRoom room;
-    room.set(8, 11, 71).set(8, 12, 72).set(8, 13, 73);
+    TestRoom room({
+        "                            ",  //  0
+        "                            ",  //  1
+        "                            ",  //  2
+        "                            ",  //  3
+        "                            ",  //  4
+        "                            ",  //  5
+        "                            ",  //  6
+        "                            ",  //  7
+        "                            ",  //  8
+        "                            ",  //  9
+        "                            ",  // 10
+        "        G                   ",  // 11
+        "        H                   ",  // 12
+        "        I                   ",  // 13
+        "============================",  // 14
+        "############################",  // 15
+        "############################",  // 16
+        "############################",  // 17
+    });
     level.start({room});
     // The walk goes up each column: the bottom crate comes first.
     ASSERT_EQ(game().crateY.at(0), 13 * 38 + 12);
@@ -254,8 +391,27 @@ TEST_F(RoomsTest, ThreeStackedCratesFallOneCrateEachWhenTheBottomOneBreaks) {
 }
 
 TEST_F(RoomsTest, AFallingCrateBreaksOnThePlayerUnderIt) {
-    TestRoom room;
-    room.row(11, 6, 10, 32).set(8, 10, 71).set(8, 9, 72);  // two crates on a grate
+    // Two crates on a grate.
+    TestRoom room({
+        "                            ",  //  0
+        "                            ",  //  1
+        "                            ",  //  2
+        "                            ",  //  3
+        "                            ",  //  4
+        "                            ",  //  5
+        "                            ",  //  6
+        "                            ",  //  7
+        "                            ",  //  8
+        "        H                   ",  //  9
+        "        G                   ",  // 10
+        "      -----                 ",  // 11
+        "                            ",  // 12
+        "                            ",  // 13
+        "============================",  // 14
+        "############################",  // 15
+        "############################",  // 16
+        "############################",  // 17
+    });
     level.start({room});
     Game& g = game();
     ASSERT_EQ(g.crateY.at(0), 10 * 38 + 12);
@@ -272,8 +428,27 @@ TEST_F(RoomsTest, AFallingCrateBreaksOnThePlayerUnderIt) {
 }
 
 TEST_F(RoomsTest, BrokenCratesStayBrokenWhenTheRoomIsBuiltAgainButFreshRoomsReArmTheirGoods) {
-    TestRoom room;
-    room.set(8, 13, 71).set(10, 13, 73);  // bolts (crate 1), health (crate 0)
+    // Bolts (crate 1) in column 8, health (crate 0) in column 10.
+    TestRoom room({
+        "                            ",  //  0
+        "                            ",  //  1
+        "                            ",  //  2
+        "                            ",  //  3
+        "                            ",  //  4
+        "                            ",  //  5
+        "                            ",  //  6
+        "                            ",  //  7
+        "                            ",  //  8
+        "                            ",  //  9
+        "                            ",  // 10
+        "                            ",  // 11
+        "                            ",  // 12
+        "        G I                 ",  // 13
+        "============================",  // 14
+        "############################",  // 15
+        "############################",  // 16
+        "############################",  // 17
+    });
     level.start({room});
     ASSERT_EQ(game().crateKind.at(0), 1);
     game().breakCrate(0);
@@ -289,8 +464,26 @@ TEST_F(RoomsTest, BrokenCratesStayBrokenWhenTheRoomIsBuiltAgainButFreshRoomsReAr
 }
 
 TEST_F(RoomsTest, PlatformsTravelTwoPixelsAStepAndTurnAtTheirEnds) {
-    TestRoom room;
-    room.set(4, 6, 67).set(10, 6, 68).set(16, 4, 69).set(20, 6, 70);
+    TestRoom room({
+        "                            ",  //  0
+        "                            ",  //  1
+        "                            ",  //  2
+        "                            ",  //  3
+        "                E           ",  //  4
+        "                            ",  //  5
+        "    C     D         F       ",  //  6
+        "                            ",  //  7
+        "                            ",  //  8
+        "                            ",  //  9
+        "                            ",  // 10
+        "                            ",  // 11
+        "                            ",  // 12
+        "                            ",  // 13
+        "============================",  // 14
+        "############################",  // 15
+        "############################",  // 16
+        "############################",  // 17
+    });
     level.start({room});
     Game& g = game();
     // Slots are taken from 3 down, columns from 27 down: 70, 69, 68, 67.

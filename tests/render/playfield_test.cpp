@@ -13,6 +13,30 @@ using test::TestRoom;
 constexpr uint32_t green = 0xFF00FF00;  // every sprite of the fixture packs
 constexpr uint32_t black = 0xFF000000;
 
+// A plain room with the start point under column 3.
+TestRoom plainStart() {
+    return TestRoom({
+        "                            ",  //  0
+        "                            ",  //  1
+        "                            ",  //  2
+        "                            ",  //  3
+        "                            ",  //  4
+        "                            ",  //  5
+        "                            ",  //  6
+        "                            ",  //  7
+        "                            ",  //  8
+        "                            ",  //  9
+        "                            ",  // 10
+        "                            ",  // 11
+        "                            ",  // 12
+        "                            ",  // 13
+        "===S========================",  // 14
+        "############################",  // 15
+        "############################",  // 16
+        "############################",  // 17
+    });
+}
+
 struct PlayfieldTest : ::testing::Test {
     test::LevelGame level;
     Graphics g;
@@ -25,8 +49,28 @@ struct PlayfieldTest : ::testing::Test {
 };
 
 TEST_F(PlayfieldTest, CellsAbove58AreFilledBlackOverTheirTile) {
-    TestRoom room;
-    room.set(3, 14, 155).set(4, 10, 198).set(5, 10, 5);
+    TestRoom room(
+        {
+            "                            ",  //  0
+            "                            ",  //  1
+            "                            ",  //  2
+            "                            ",  //  3
+            "                            ",  //  4
+            "                            ",  //  5
+            "                            ",  //  6
+            "                            ",  //  7
+            "                            ",  //  8
+            "                            ",  //  9
+            "    WY                      ",  // 10
+            "                            ",  // 11
+            "                            ",  // 12
+            "                            ",  // 13
+            "===S========================",  // 14
+            "############################",  // 15
+            "############################",  // 16
+            "############################",  // 17
+        },
+        "W=198 Y=5");
     level.start({room});
     paintStep();
     const Game& gm = game();
@@ -39,8 +83,7 @@ TEST_F(PlayfieldTest, CellsAbove58AreFilledBlackOverTheirTile) {
 }
 
 TEST_F(PlayfieldTest, AnimatedTilesChangeEverySixthFrameAndTheLightsStartOutOfStep) {
-    TestRoom room;
-    room.set(3, 14, 155);
+    const TestRoom room = plainStart();
     level.start({room});
     Game& gm = game();
     ASSERT_NE(gm.tileAnim22, 0);
@@ -63,8 +106,7 @@ TEST_F(PlayfieldTest, AnimatedTilesChangeEverySixthFrameAndTheLightsStartOutOfSt
 }
 
 TEST_F(PlayfieldTest, ThePlayerBlinksWhileGraceStepsAreOdd) {
-    TestRoom room;
-    room.set(3, 14, 155);
+    const TestRoom room = plainStart();
     level.start({room});
     Game& gm = game();
     level.steps(12);  // past the start's grace steps

@@ -18,15 +18,6 @@ int unscaledBox(int wanted) {
     return best;
 }
 
-int enemyCode(int variant) {
-    if (variant >= 0 && variant <= 9) return 128 + variant;
-    if (variant >= 10 && variant <= 12) return 138 + variant - 10;
-    if (variant == 13) return 152;
-    if (variant >= 14 && variant <= 23) return 141 + variant - 14;
-    if (variant == 25) return 151;
-    throw std::invalid_argument("no map code places this variant");
-}
-
 const std::vector<MapNode>& mapNodes() {
     static const std::vector<MapNode> nodes = [] {
         std::vector<MapNode> n(49, MapNode{0, 0});

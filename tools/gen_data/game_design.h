@@ -1,5 +1,5 @@
 // Design constants shared by the art, the tables and the levels: the
-// actors' reference height, the galaxy map, the enemy map codes.
+// actors' reference height, the galaxy map, the messages.
 #pragma once
 
 #include <vector>
@@ -17,10 +17,6 @@ constexpr int kHeroTop = kActorHeight - 44;
 // The box files are authored for a reference height of 44 and scaled by the
 // game with actorHeight / 44; this gives the stored byte for a wanted size.
 int unscaledBox(int wanted);
-
-// Map code that places an enemy of a variant (variant 24 is only ever made
-// by the morph ray, so no code places it).
-int enemyCode(int variant);
 
 // Galaxy map: nodes 0..12 start levels 1..13, node 17 the last level, 18 the
 // arena list, 19 the vendor; 13..16 are not drawn.

@@ -3,66 +3,19 @@
 #include <map>
 #include <queue>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <tuple>
 
+#include "game/map_codes.h"
 #include "tools/gen_data/data_set.h"
-#include "tools/gen_data/game_design.h"
 
 namespace tn::gen {
 
+using namespace mapcode;
+
 namespace {
 
-// The fixed legend, character -> map code.
-//   background   ' ' plain  '.' panels  'o' porthole  'p' pipe  ',' dark  'i' upright pipe
-//                'x' scaffold  'v' vent  'c' cables  'g' gauge  'k' sky  'y' stars  'h' hills
-//                'l' chain  'u' lamp  'n' barrels  '%' beacon (animated)  'f' fan (animated)
-//   hazards      '^' spikes  '~' sparks (animated)  'a' acid
-//   thin floors  '-' grate  '_' planks  'r' chain walk    (the hero can drop through them)
-//   solid        '=' girder  'T' ground  '#' rock  'B' riveted  'b' brick  'Q' pipes
-//   walls        '|' '!' 'Z' 'X' (turrets can be mounted on them)
-//   objects      '$' golden gear  '0'..'6' switch k  'C' 'D' 'E' 'F' platform moving
-//                right, left, down, up  'G'..'O' canisters  'P' 'A' floors that arm the
-//                grapple  '{' '}' doors 0, 1  '&' grapple pull  '@' grapple swing
-//                '*' checkpoint  'S' ship and start (the hero stands above it)
-//                's' the ship's upper part  't' statue  '?' weak wall
-//                '>' '<' leap and jump marks for leaping enemies
-const std::map<char, int> kLegend = {
-    {' ', 0},   {'.', 2},   {'o', 4},   {'p', 6},   {',', 8},   {'i', 10},  {'x', 12},  {'v', 13},  {'c', 14},
-    {'g', 15},  {'k', 16},  {'y', 17},  {'h', 18},  {'l', 19},  {'u', 20},  {'n', 21},  {'%', 22},  {'f', 24},
-    {'^', 26},  {'~', 27},  {'a', 31},  {'-', 32},  {'_', 34},  {'r', 36},  {'=', 38},  {'T', 39},  {'#', 40},
-    {'B', 41},  {'b', 43},  {'Q', 44},  {'|', 46},  {'!', 47},  {'Z', 48},  {'X', 49},  {'$', 59},  {'0', 60},
-    {'1', 61},  {'2', 62},  {'3', 63},  {'4', 64},  {'5', 65},  {'6', 66},  {'C', 67},  {'D', 68},  {'E', 69},
-    {'F', 70},  {'G', 71},  {'H', 72},  {'I', 73},  {'J', 74},  {'K', 75},  {'L', 76},  {'M', 77},  {'N', 78},
-    {'O', 79},  {'P', 80},  {'A', 83},  {'{', 94},  {'}', 95},  {'&', 121}, {'@', 122}, {'*', 123}, {'s', 154},
-    {'S', 155}, {'t', 156}, {'?', 255}, {'>', 195}, {'<', 196},
-};
-
-std::map<char, int> roomLegend(const RoomSource& room) {
-    std::map<char, int> legend = kLegend;
-    std::stringstream ss(room.keys);
-    std::string item;
-    while (ss >> item) {
-        if (item.size() < 3 || item[1] != '=') throw std::invalid_argument("level: bad key '" + item + "'");
-        std::string v = item.substr(2);
-        int code;
-        if (v[0] == 'E') {
-            code = enemyCode(std::stoi(v.substr(1)));
-        } else if (v[0] == 'M') {
-            int m = std::stoi(v.substr(1));
-            code = m < 20 ? 101 + m : 143 + m;
-        } else {
-            code = std::stoi(v);
-        }
-        legend[item[0]] = code;
-    }
-    return legend;
-}
-
-bool isCrate(int k) { return k >= 71 && k <= 79; }
-bool isDoor(int k) { return (k >= 94 && k <= 100) || k == 161; }
-bool isEnemy(int k) { return k >= 128 && k <= 152; }
+int32_t oddAdjusted(int32_t k) { return (k % 2 == 0 && k < OddAdjustEnd) ? k + 1 : k; }
 
 }  // namespace
 
@@ -74,38 +27,38 @@ RoomCodes collisionMap(const RoomCodes& code) {
         for (int r = kRoomRows - 1; r >= 0; --r) {
             int k = code[c][r];
             if (below == kCopy) cell[c][r + 1] = k;
-            if (below == kCopyOdd) cell[c][r + 1] = (k % 2 == 0 && k < 12) ? k + 1 : k;
+            if (below == kCopyOdd) cell[c][r + 1] = oddAdjusted(k);
             below = kNone;
             cell[c][r] = k;
-            if (k == 59 || (k >= 86 && k <= 93) || k == 121 || k == 122) {
+            if (k == Secret || isZipline(k) || isGrapplePoint(k)) {
                 below = kCopy;
-            } else if ((k >= 60 && k <= 66) || (k >= 101 && k <= 120) || k == 123 || (k >= 138 && k <= 152) ||
-                       k == 156 || (k >= 163 && k <= 194) || k == 200) {
+            } else if (isSwitch(k) || isMessage(k) || k == Checkpoint || isEnemyHigh(k) || k == EnemyThirteen ||
+                       k == Statue || isLateMessage(k) || k == StorySpot) {
                 below = kCopyOdd;
-            } else if (k >= 67 && k <= 70) {
-                below = (r + 1 < kRoomRows && code[c][r + 1] < 32) ? kCopy : kCopyOdd;
+            } else if (isPlatform(k)) {
+                below = (r + 1 < kRoomRows && code[c][r + 1] < ThinFloorFirst) ? kCopy : kCopyOdd;
             } else if (isCrate(k)) {
                 int up = r - 1;
                 while (up >= 0 && isCrate(code[c][up])) --up;
-                int a = up >= 0 ? code[c][up] : 0;
-                cell[c][r] = (a % 2 == 0 && a < 12) ? a + 1 : a;
-            } else if (k >= 80 && k <= 85) {
-                const int fixed[6] = {32, 34, 36, 38, 39, 40};
-                cell[c][r] = fixed[k - 80];
-            } else if (isDoor(k) || k == 154 || (k >= 195 && k <= 197)) {
-                cell[c][r] = 1;
-            } else if (k == 124) {
-                cell[c][r] = c + 1 < kRoomColumns ? cell[c + 1][r] : 0;
-            } else if (k >= 128 && k <= 137) {
+                int a = up >= 0 ? code[c][up] : Empty;
+                cell[c][r] = oddAdjusted(a);
+            } else if (isGrappleFloor(k)) {
+                const int fixed[6] = {Grate, Planks, ChainWalk, Girder, Ground, Rock};
+                cell[c][r] = fixed[k - GrappleFloorFirst];
+            } else if (isDoor(k) || k == ShipTop || isMark(k)) {
+                cell[c][r] = OpenCell;
+            } else if (k == CheckpointRight) {
+                cell[c][r] = c + 1 < kRoomColumns ? cell[c + 1][r] : Empty;
+            } else if (isEnemyLow(k)) {
                 if (k % 2 == 1)
-                    cell[c][r] = c + 1 < kRoomColumns ? cell[c + 1][r] : 0;
+                    cell[c][r] = c + 1 < kRoomColumns ? cell[c + 1][r] : Empty;
                 else
                     below = kCopy;
-            } else if (k == 153) {
-                cell[c][r] = 0;
-            } else if (k == 155) {
-                cell[c][r] = 38;
-            } else if (k >= 59 && k <= 127) {
+            } else if (k == ClearCell) {
+                cell[c][r] = Empty;
+            } else if (k == Ship) {
+                cell[c][r] = Girder;
+            } else if (k >= Secret && k <= ObjectLast) {
                 below = kCopy;
             }
             if (below != kNone && r == 0) throw std::logic_error("copy cell in row 0");
@@ -124,21 +77,21 @@ struct RoomModel {
     bool passable(int c, int r) const {
         if (c < 0 || c >= kRoomColumns || r < 0 || r >= kRoomRows) return false;
         auto closed = [&](int k) {
-            if (k == 161) return true;  // door 7 opens only with message 9, which no level places
-            return k >= 94 && k <= 100 && switches.count(k - 94 + 60) == 0;
+            if (k == DoorSeven) return true;  // door 7 opens only with message 9, which no level places
+            return isNumberedDoor(k) && switches.count(k - DoorFirst + SwitchFirst) == 0;
         };
         if (closed(code[c][r]) || (r + 1 < kRoomRows && closed(code[c][r + 1]))) return false;
         int k = cell[c][r];
-        return k < 26 || (k >= 32 && k <= 37) || isCrate(code[c][r]);
+        return isPassableCell(k) || isCrate(code[c][r]);
     }
     bool floor(int c, int r) const {
         if (c < 0 || c >= kRoomColumns || r < 0 || r >= kRoomRows) return false;
         int k = cell[c][r];
         int m = code[c][r];
-        return (k >= 32 && k <= 58) || isCrate(m) || track.count({c, r}) != 0;
+        return isFloor(k) || isCrate(m) || track.count({c, r}) != 0;
     }
     bool hazard(int c, int r) const {
-        return c >= 0 && c < kRoomColumns && r >= 0 && r < kRoomRows && cell[c][r] >= 26 && cell[c][r] <= 31;
+        return c >= 0 && c < kRoomColumns && r >= 0 && r < kRoomRows && isHazard(cell[c][r]);
     }
     bool stand(int c, int r) const { return passable(c, r) && floor(c, r + 1) && !hazard(c, r + 1); }
 };
@@ -157,18 +110,18 @@ RoomModel model(const LevelSource& l, int room) {
     }
     for (int c = 0; c < kRoomColumns; ++c)
         for (int r = 0; r < kRoomRows; ++r)
-            if (m.code[c][r] >= 60 && m.code[c][r] <= 66) m.switches.insert(m.code[c][r]);
+            if (isSwitch(m.code[c][r])) m.switches.insert(m.code[c][r]);
     // Moving platforms: every cell their top passes is a floor for a while,
     // and a rider gets from any of their standing places to the others.
     for (int c = 0; c < kRoomColumns; ++c)
         for (int r = 0; r < kRoomRows; ++r) {
             int k = m.code[c][r];
-            if (k < 67 || k > 70) continue;
+            if (!isPlatform(k)) continue;
             std::vector<std::pair<int, int>> cells;
-            if (k == 67) cells = {{c, r}, {c + 1, r}, {c + 2, r}};
-            if (k == 68) cells = {{c - 2, r}, {c - 1, r}, {c, r}};
-            if (k == 69) cells = {{c, r}, {c, r + 1}, {c, r + 2}};
-            if (k == 70) cells = {{c, r - 2}, {c, r - 1}, {c, r}};
+            if (k == PlatformFirst) cells = {{c, r}, {c + 1, r}, {c + 2, r}};
+            if (k == PlatformFirst + 1) cells = {{c - 2, r}, {c - 1, r}, {c, r}};
+            if (k == PlatformFirst + 2) cells = {{c, r}, {c, r + 1}, {c, r + 2}};
+            if (k == PlatformFirst + 3) cells = {{c, r - 2}, {c, r - 1}, {c, r}};
             std::vector<std::pair<int, int>> ride;
             for (auto& cell : cells) {
                 m.track.insert(cell);
@@ -188,7 +141,7 @@ bool doorSevenOpensBefore(const LevelSource& l) {
             RoomCodes codes = roomCodes(room);
             for (const auto& column : codes)
                 for (int k : column)
-                    if (k == 101 + 9) return true;
+                    if (k == messageCode(9)) return true;
         }
     }
     return false;
@@ -201,25 +154,26 @@ void checkRoomObjects(const LevelSource& l, int room, const RoomModel& m, bool b
     for (int c = 0; c < kRoomColumns; ++c)
         for (int r = 0; r < kRoomRows; ++r) {
             int k = m.code[c][r];
-            if (isEnemy(k)) ++enemies;
-            if (isCrate(k)) crates += (k >= 74 && k <= 76) ? 2 : 1;
-            if (k >= 67 && k <= 70) ++platforms;
+            if (isEnemyCode(k)) ++enemies;
+            if (isCrate(k)) crates += isCratePair(k) ? 2 : 1;
+            if (isPlatform(k)) ++platforms;
             if (isDoor(k)) {
                 ++doors;
-                if (k == 161 && !doorSevenOpensBefore(l))
+                if (k == DoorSeven && !doorSevenOpensBefore(l))
                     throw std::logic_error(where(l, room) + ": door 7 that no earlier level's message 9 opens");
-                if (k != 161 && m.switches.count(k - 94 + 60) == 0)
+                if (k != DoorSeven && m.switches.count(k - DoorFirst + SwitchFirst) == 0)
                     throw std::logic_error(where(l, room) + ": door without its switch");
             }
             // Collision codes above 58 are painted as black squares; only the
             // weak wall is meant to look like that.
             int cell = m.cell[c][r];
-            if (cell > 58 && cell != 255)
+            if (isBlackCell(cell) && cell != WeakWall)
                 throw std::logic_error(where(l, room) + ": map code " + std::to_string(k) + " at (" +
                                        std::to_string(c) + "," + std::to_string(r) + ") has no tile");
-            if (k >= 60 && k <= 66) ++switches;
-            if (k >= 86 && k <= 93) ziplines.insert((k - 86) / 2), ++zipEnds[k];
-            if (k == 104 || k == 105 || k == 111 || k == 119 || k == 120)
+            if (isSwitch(k)) ++switches;
+            if (isZipline(k)) ziplines.insert((k - ZiplineFirst) / 2), ++zipEnds[k];
+            if (k == messageCode(3) || k == messageCode(4) || k == messageCode(10) || k == messageCode(18) ||
+                k == messageCode(19))
                 throw std::logic_error(where(l, room) + ": trigger of an unused message");
         }
     for (const auto& e : zipEnds)
@@ -247,23 +201,7 @@ int settle(const RoomModel& m, int c, int r) {
 
 }  // namespace
 
-RoomCodes roomCodes(const RoomSource& room) {
-    if (room.rows.size() != kRoomRows) throw std::invalid_argument("level: a room needs 18 rows");
-    std::map<char, int> legend = roomLegend(room);
-    RoomCodes codes{};
-    for (int r = 0; r < kRoomRows; ++r) {
-        const std::string& row = room.rows[static_cast<size_t>(r)];
-        if (row.size() != kRoomColumns)
-            throw std::invalid_argument("level: row " + std::to_string(r) + " is not 28 wide: '" + row + "'");
-        for (int c = 0; c < kRoomColumns; ++c) {
-            auto it = legend.find(row[static_cast<size_t>(c)]);
-            if (it == legend.end())
-                throw std::invalid_argument(std::string("level: unknown cell '") + row[static_cast<size_t>(c)] + "'");
-            codes[c][r] = it->second;
-        }
-    }
-    return codes;
-}
+RoomCodes roomCodes(const RoomSource& room) { return roomCodes(room.keys, room.rows); }
 
 int levelStartRoom(int level) {
     for (const LevelSource& l : allLevels())
@@ -293,14 +231,14 @@ void checkLevel(const LevelSource& l) {
         for (int c = 0; c < kRoomColumns; ++c)
             for (int r = 0; r < kRoomRows; ++r) {
                 int k = m.code[c][r];
-                if (k == 155) {
+                if (k == Ship) {
                     ++ships;
                     if (r == 0 || !m.passable(c, r - 1))
                         throw std::logic_error(where(l, i) + ": ship without room above");
                     if (i == l.startRoom || arena) starts.push_back({i, c, r - 1});
                 }
-                if (isEnemy(k)) ++enemies;
-                if (l.finishMessage >= 0 && k == 101 + l.finishMessage) goals.push_back({i, c, r});
+                if (isEnemyCode(k)) ++enemies;
+                if (l.finishMessage >= 0 && k == messageCode(l.finishMessage)) goals.push_back({i, c, r});
             }
         if ((i == l.startRoom || arena) && ships == 0) throw std::logic_error(where(l, i) + ": no start point");
         if (arena && enemies == 0) throw std::logic_error(where(l, i) + ": arena room without an enemy");
@@ -310,7 +248,7 @@ void checkLevel(const LevelSource& l) {
     if (goals.empty()) throw std::logic_error(where(l, 0) + ": no way to finish the level");
     if (l.levels.front() <= 1) {
         const RoomModel& m = rooms[static_cast<size_t>(l.startRoom)];
-        if (m.code[2][14] != 155) throw std::logic_error(where(l, l.startRoom) + ": a new game starts on (2,14)");
+        if (m.code[2][14] != Ship) throw std::logic_error(where(l, l.startRoom) + ": a new game starts on (2,14)");
     }
 
     // Walk the rooms from the start: along floors, jumps of up to two rows
@@ -355,7 +293,7 @@ void checkLevel(const LevelSource& l) {
             if (y == -2) enter(p.room, 1, nc, 17);
         }
         // Drop through a thin floor.
-        if (p.r + 1 < kRoomRows && m.cell[p.c][p.r + 1] >= 32 && m.cell[p.c][p.r + 1] <= 37) {
+        if (p.r + 1 < kRoomRows && isThinFloor(m.cell[p.c][p.r + 1])) {
             int y = settle(m, p.c, p.r + 1);
             if (y >= 0) push({p.room, p.c, y});
             if (y == -2 || p.r + 1 == 17) enter(p.room, 1, p.c, 17);

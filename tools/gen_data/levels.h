@@ -8,15 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "tools/room_text/room_text.h"
+
 namespace tn::gen {
 
-constexpr int kRoomColumns = 28;
-constexpr int kRoomRows = 18;
-
 struct RoomSource {
-    // Extra keys, "c=V" separated by blanks. V is a map code number, or
-    // E<variant> for an enemy, M<message> for a message trigger.
-    std::string keys;
+    std::string keys;               // extra legend keys (room_text.h)
     std::vector<std::string> rows;  // 18 rows of 28 characters
     std::array<int, 4> links;       // up, down, right, left; -1 for none
 };
@@ -33,8 +30,7 @@ struct LevelSource {
 // Every level file pair, in the order the game numbers them.
 const std::vector<LevelSource>& allLevels();
 
-// Map codes of one room, [column][row].
-using RoomCodes = std::array<std::array<int, kRoomRows>, kRoomColumns>;
+// Map codes of one room (room_text.h).
 RoomCodes roomCodes(const RoomSource& room);
 // The collision map the game builds from those codes (objects take the
 // background of the cell above them).

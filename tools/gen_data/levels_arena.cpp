@@ -1,5 +1,5 @@
 // The challenge arena: levels 15 and 16 share these files; room n is challenge n.
-// One line per room row, one character per cell (legend in levels.cpp).
+// One line per room row, one character per cell (legend in tools/room_text/room_text.cpp).
 #include "tools/gen_data/levels.h"
 
 // The room grids are laid out by hand.

@@ -1,5 +1,5 @@
 // Levels 6..10.
-// One line per room row, one character per cell (legend in levels.cpp);
+// One line per room row, one character per cell (legend in tools/room_text/room_text.cpp);
 // each room's keys name the cells that need a number.
 #include "tools/gen_data/levels.h"
 
