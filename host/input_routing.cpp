@@ -4,6 +4,7 @@
 
 #include "host/game_hooks.h"
 #include "runtime/engine.h"
+#include "runtime/key_codes.h"
 
 namespace tn {
 
@@ -22,9 +23,27 @@ constexpr KeyBinding kKeyBindings[] = {
     {vk::Escape, 9}, {'P', 9},      {vk::Return, 10},  {vk::Back, 11},   {vk::RButton, 12},
 };
 
-//                                 slot: 0   1   2   3   4   5   6   7   8   9  10  11  12
-constexpr int32_t kPlayMapping[13] = {-3, -4, -1, -2, -1, -5, -5, 42, 35, -6, -5, -7, 35};
-constexpr int32_t kMenuMapping[13] = {-3, -4, -1, -2, -5, -5, 0, -7, -7, -7, -5, -7, -7};
+// Slot n becomes code n of the mapping in use (0: none).
+constexpr int32_t kPlayMapping[13] = {
+    keycode::Left,   keycode::Right,     keycode::Up,    keycode::Down,  keycode::Up,
+    keycode::Select, keycode::Select,    keycode::Star,  keycode::Pound, keycode::LeftSoft,
+    keycode::Select, keycode::RightSoft, keycode::Pound,
+};
+constexpr int32_t kMenuMapping[13] = {
+    keycode::Left,
+    keycode::Right,
+    keycode::Up,
+    keycode::Down,
+    keycode::Select,
+    keycode::Select,
+    0,
+    keycode::RightSoft,
+    keycode::RightSoft,
+    keycode::RightSoft,
+    keycode::Select,
+    keycode::RightSoft,
+    keycode::RightSoft,
+};
 
 enum class PadInput { Button, StickLeft, StickRight, StickUp, StickDown, LeftTrigger, RightTrigger };
 
@@ -151,8 +170,8 @@ void InputRouter::translateKey(int32_t keyCode, bool down, bool repeat) {
         return;
     }
     int32_t code = keyCode;
-    if (code >= vk::Numpad0 && code <= vk::Numpad9) code = '0' + (code - vk::Numpad0);
-    if (code < '0' || code > '9') return;
+    if (code >= vk::Numpad0 && code <= vk::Numpad9) code = keycode::digit(code - vk::Numpad0);
+    if (code < keycode::Digit0 || code > keycode::Digit9) return;
     // Digits go straight through: two keys for the same digit are two presses.
     if (down) {
         if (!repeat) pressed(code);
