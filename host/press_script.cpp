@@ -6,7 +6,6 @@ namespace tn {
 
 namespace {
 
-constexpr int kMaxIncludeDepth = 8;
 // Far beyond any playthrough (a day of frames at 20 a second), and far from
 // the int32 range the dump run counts frames in.
 constexpr int64_t kMaxFrame = 2000000;
@@ -18,18 +17,20 @@ class Reader {
 public:
     explicit Reader(PressScript& out) : out_(out) {}
 
-    bool file(const std::string& path, int depth) {
-        std::string content;
-        if (!script::readScriptFile(path, content)) return fail(path + ": cannot be read");
-        return text(content, path, script::folderOf(path), depth);
-    }
+    bool file(const std::string& path) { return script::readFileLines(path, each(), fault()); }
 
-    bool text(const std::string& text, const std::string& name, const std::string& folder, int depth) {
-        return script::forEachLine(text, name,
-                                   [&](const script::Line& l) { return command(l.words, l.where, folder, depth); });
+    bool text(const std::string& text, const std::string& name, const std::string& folder) {
+        return script::readLines(text, name, folder, each(), fault());
     }
 
 private:
+    script::EachLine each() {
+        return [this](const script::Line& l) { return command(l.words, l.where); };
+    }
+    script::Fault fault() {
+        return [this](const std::string& message) { fail(message); };
+    }
+
     bool fail(const std::string& message) {
         if (out_.error.empty()) out_.error = message;
         return false;
@@ -41,7 +42,7 @@ private:
         return true;
     }
 
-    bool command(const std::vector<std::string>& w, const std::string& where, const std::string& folder, int depth) {
+    bool command(const std::vector<std::string>& w, const std::string& where) {
         const std::string& c = w[0];
         auto count = [&](size_t n) {
             return w.size() == n || fail(where + "'" + c + "' takes " + std::to_string(n - 1) + " value(s)");
@@ -76,9 +77,7 @@ private:
         }
         if (c == "shot") {
             if (!count(2)) return false;
-            for (char ch : w[1])
-                if (!((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == '-'))
-                    return fail(where + "a shot's name is lower-case letters, digits, '_' and '-'");
+            if (!script::isShotName(w[1])) return fail(where + script::kShotNameFault);
             out_.shots.push_back({out_.endFrame, w[1]});
             return true;
         }
@@ -86,11 +85,6 @@ private:
             if (!count(2) || !number(1, n)) return false;
             out_.traces.push_back({out_.endFrame, static_cast<int32_t>(n)});
             return true;
-        }
-        if (c == "include") {
-            if (!count(2)) return false;
-            if (depth >= kMaxIncludeDepth) return fail(where + "includes nested too deep");
-            return file(script::includePath(folder, w[1]), depth + 1);
         }
         return fail(where + "unknown command '" + c + "'");
     }
@@ -102,13 +96,13 @@ private:
 
 PressScript readPressScript(const std::string& path) {
     PressScript s;
-    Reader(s).file(path, 0);
+    Reader(s).file(path);
     return s;
 }
 
 PressScript parsePressScript(const std::string& text, const std::string& name, const std::string& folder) {
     PressScript s;
-    Reader(s).text(text, name, folder, 0);
+    Reader(s).text(text, name, folder);
     return s;
 }
 

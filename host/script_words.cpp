@@ -33,7 +33,29 @@ constexpr KeyName kKeyNames[] = {
 
 }  // namespace
 
-bool forEachLine(const std::string& text, const std::string& name, const std::function<bool(const Line&)>& each) {
+namespace {
+
+constexpr int kMaxIncludeDepth = 8;
+
+std::string folderOf(const std::string& path) {
+    size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+bool linesOf(const std::string& text, const std::string& name, const std::string& folder, const EachLine& each,
+             const Fault& fault, int depth);
+
+bool fileLines(const std::string& path, const EachLine& each, const Fault& fault, int depth) {
+    std::vector<uint8_t> bytes;
+    if (!readWholeFile(path, bytes, kMaxScriptSize)) {
+        fault(path + ": cannot be read");
+        return false;
+    }
+    return linesOf(std::string(bytes.begin(), bytes.end()), path, folderOf(path), each, fault, depth);
+}
+
+bool linesOf(const std::string& text, const std::string& name, const std::string& folder, const EachLine& each,
+             const Fault& fault, int depth) {
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -43,27 +65,36 @@ bool forEachLine(const std::string& text, const std::string& name, const std::fu
         Line l;
         for (std::string s; words >> s;) l.words.push_back(s);
         if (l.words.empty()) continue;
+        l.name = name;
         l.number = number;
         l.where = name + ":" + std::to_string(number) + ": ";
-        if (!each(l)) return false;
+        if (l.words[0] != "include") {
+            if (!each(l)) return false;
+            continue;
+        }
+        if (l.words.size() != 2) {
+            fault(l.where + "'include' takes 1 value(s)");
+            return false;
+        }
+        if (depth >= kMaxIncludeDepth) {
+            fault(l.where + "includes nested too deep");
+            return false;
+        }
+        const std::string& file = l.words[1];
+        if (!fileLines(file[0] == '/' ? file : folder + "/" + file, each, fault, depth + 1)) return false;
     }
     return true;
 }
 
-bool readScriptFile(const std::string& path, std::string& text) {
-    std::vector<uint8_t> bytes;
-    if (!readWholeFile(path, bytes, kMaxScriptSize)) return false;
-    text.assign(bytes.begin(), bytes.end());
-    return true;
+}  // namespace
+
+bool readLines(const std::string& text, const std::string& name, const std::string& folder, const EachLine& each,
+               const Fault& fault) {
+    return linesOf(text, name, folder, each, fault, 0);
 }
 
-std::string folderOf(const std::string& path) {
-    size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
-
-std::string includePath(const std::string& folder, const std::string& word) {
-    return word[0] == '/' ? word : folder + "/" + word;
+bool readFileLines(const std::string& path, const EachLine& each, const Fault& fault) {
+    return fileLines(path, each, fault, 0);
 }
 
 bool readNumber(const std::string& word, int64_t& out) {
@@ -96,6 +127,12 @@ std::string keyName(int32_t key) {
     for (const KeyName& k : kKeyNames)
         if (k.key == key) return k.name;
     return std::to_string(key);
+}
+
+bool isShotName(const std::string& word) {
+    for (char ch : word)
+        if (!((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == '-')) return false;
+    return true;
 }
 
 }  // namespace tn::script

@@ -92,6 +92,7 @@ TEST(PressScript, FaultsNameTheLineAndWhatIsWrong) {
         {"wait 1999999\nwait 2\n", "s:2: time out of range"},
         {"shot Big/Name\n", "s:1: a shot's name is lower-case letters, digits, '_' and '-'"},
         {"include nowhere.txt\n", "./nowhere.txt: cannot be read"},
+        {"include\n", "s:1: 'include' takes 1 value(s)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -102,6 +102,7 @@ TEST(Plan, FaultsNameTheLineAndWhatIsWrong) {
         {"msgs maybe\n", "p:1: 'msgs' is on or off"},
         {"shot Big/Name\n", "p:1: a shot's name is lower-case letters, digits, '_' and '-'"},
         {"include nowhere.plan\n", "./nowhere.plan: cannot be read"},
+        {"wait 1\ninclude a.plan b.plan\n", "p:2: 'include' takes 1 value(s)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -9,8 +9,6 @@ namespace tn {
 
 namespace {
 
-constexpr int kMaxIncludeDepth = 8;
-
 struct StateName {
     const char* name;
     int32_t state;
@@ -48,26 +46,26 @@ class Reader {
 public:
     explicit Reader(Plan& out) : out_(out) {}
 
-    bool file(const std::string& path, int depth) {
-        std::string content;
-        if (!script::readScriptFile(path, content)) return fail(path + ": cannot be read");
-        return text(content, path, script::folderOf(path), depth);
-    }
+    bool file(const std::string& path) { return script::readFileLines(path, each(), fault()); }
 
-    bool text(const std::string& text, const std::string& name, const std::string& folder, int depth) {
-        return script::forEachLine(text, name, [&](const script::Line& l) {
-            return command(l.words, l.where, name, l.number, folder, depth);
-        });
+    bool text(const std::string& text, const std::string& name, const std::string& folder) {
+        return script::readLines(text, name, folder, each(), fault());
     }
 
 private:
+    script::EachLine each() {
+        return [this](const script::Line& l) { return command(l.words, l.where, l.name, l.number); };
+    }
+    script::Fault fault() {
+        return [this](const std::string& message) { fail(message); };
+    }
+
     bool fail(const std::string& message) {
         if (out_.error.empty()) out_.error = message;
         return false;
     }
 
-    bool command(const std::vector<std::string>& w, const std::string& where, const std::string& name, int number,
-                 const std::string& folder, int depth) {
+    bool command(const std::vector<std::string>& w, const std::string& where, const std::string& name, int number) {
         auto count = [&](size_t n) {
             return w.size() == n || fail(where + "'" + w[0] + "' takes " + std::to_string(n - 1) + " value(s)");
         };
@@ -94,11 +92,6 @@ private:
             }
         };
 
-        if (w[0] == "include") {
-            if (!count(2)) return false;
-            if (depth >= kMaxIncludeDepth) return fail(where + "includes nested too deep");
-            return file(script::includePath(folder, w[1]), depth + 1);
-        }
         PlanCommand c;
         c.line = number;
         c.file = name;
@@ -130,9 +123,7 @@ private:
             if (!count(1)) return false;
         } else if (c.verb == "shot") {
             if (!count(2)) return false;
-            for (char ch : w[1])
-                if (!((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == '-'))
-                    return fail(where + "a shot's name is lower-case letters, digits, '_' and '-'");
+            if (!script::isShotName(w[1])) return fail(where + script::kShotNameFault);
             c.text = w[1];
         } else if (c.verb == "msgs") {
             if (!count(2)) return false;
@@ -218,13 +209,13 @@ bool readStateValue(const std::string& word, int32_t& value) {
 
 Plan readPlan(const std::string& path) {
     Plan p;
-    Reader(p).file(path, 0);
+    Reader(p).file(path);
     return p;
 }
 
 Plan parsePlan(const std::string& text, const std::string& name, const std::string& folder) {
     Plan p;
-    Reader(p).text(text, name, folder, 0);
+    Reader(p).text(text, name, folder);
     return p;
 }
 
