@@ -90,6 +90,7 @@ TEST(Plan, FaultsNameTheLineAndWhatIsWrong) {
         {"wait 4x\n", "p:1: '4x' is not a count of frames"},
         {"at\n", "p:1: 'at' takes 1 value(s)"},
         {"press up 3 4\n", "p:1: 'press' takes 2 value(s)"},
+        {"hold up 0\n", "p:1: a press lasts 1 frame or more"},
         {"wait until\n", "p:1: a condition is FIELD OP VALUE"},
         {"wait until room\n", "p:1: a condition is FIELD OP VALUE"},
         {"wait until room 1 and\n", "p:1: a condition is FIELD OP VALUE"},

@@ -117,6 +117,8 @@ private:
             c.count = 2;
             if (w.size() != 2 && !count(3)) return false;
             if (!key(w[1], c.keys) || (w.size() == 3 && !frames(w[2], c.count))) return false;
+            // Fix: the route finder takes a press of no length for one held until a condition holds.
+            if (c.count < 1) return fail(where + "a press lasts 1 frame or more");
         } else if (c.verb == "tap") {
             if (!count(2) || !key(w[1], c.keys)) return false;
         } else if (c.verb == "enemies") {
