@@ -2,6 +2,7 @@
 // challenge, its rules each world step, and the notices after it.
 #include "game/constants.h"
 #include "game/game.h"
+#include "game/keys.h"
 #include "game/plover_midlet.h"
 
 namespace tn {
@@ -27,19 +28,19 @@ void Game::focusChallengeList() {
 
 void Game::challengeListKeys() {
     const int32_t k = menuKey;
-    if (k == 1 || k == 50) {
+    if (k == menukey::Up || k == menukey::digit(2)) {
         if (menuCursor > 0) {
             const int32_t old = menuCursor;
             menuCursor -= 1;
             menuPage = old >= 9 ? 2 : (old >= 5 ? 1 : 0);
         }
-    } else if (k == 6 || k == 56) {
+    } else if (k == menukey::Down || k == menukey::digit(8)) {
         // Only past a completed challenge.
         if (bitSet(destinations, 21 + menuCursor) && menuCursor != 11) {
             menuCursor += 1;
             menuPage = menuCursor > 7 ? 2 : (menuCursor < 4 ? 0 : 1);
         }
-    } else if (k == 8 || k == 27) {
+    } else if (k == menukey::Fire || k == menukey::LeftSoft) {
         const int32_t n = menuCursor;
         restorePoint.weaponsOwned = weaponsOwned;
         drainCounter = 0;
@@ -85,7 +86,7 @@ void Game::challengeListKeys() {
         currentRoom = n;
         menuChoice = n;
         gameState = screen::ChallengeBriefing;
-    } else if (k == 29) {
+    } else if (k == menukey::Back) {
         menuCursor = 0;
         menuChoice = 0;
         focusNewDestination();
@@ -101,10 +102,10 @@ void Game::challengeListKeys() {
 
 void Game::challengeBriefingKeys() {
     const int32_t k = menuKey;
-    if (k == 8 || k == 27) {
+    if (k == menukey::Fire || k == menukey::LeftSoft) {
         startChallenge(menuChoice);
         hudDirty = true;
-    } else if (k == 29) {
+    } else if (k == menukey::Back) {
         focusChallengeList();
         gameState = screen::ChallengeList;
         hudDirty = true;
@@ -114,7 +115,7 @@ void Game::challengeBriefingKeys() {
 }
 
 void Game::afterChallengeKeys() {
-    if (menuKey != 8 && menuKey != 27) return;
+    if (menuKey != menukey::Fire && menuKey != menukey::LeftSoft) return;
     enemyAlive.at(0) = -1;
     enemyAlive.at(1) = -1;
     if (gameState == screen::ChallengeLost) {

@@ -4,6 +4,7 @@
 #include "game/constants.h"
 #include "game/game.h"
 #include "game/host_display.h"
+#include "game/keys.h"
 #include "game/plover_midlet.h"
 #include "runtime/game_clock.h"
 
@@ -30,8 +31,8 @@ constexpr int32_t kNameLength = 20;
 constexpr int32_t kLastHelpPage = 13;
 constexpr int32_t kLastInformationPage = 5;
 
-bool isPrevious(int32_t key) { return key == 2 || key == 29 || key == 52; }
-bool isNext(int32_t key) { return key == 5 || key == 27 || key == 54; }
+bool isPrevious(int32_t key) { return key == menukey::Left || key == menukey::Back || key == menukey::digit(4); }
+bool isNext(int32_t key) { return key == menukey::Right || key == menukey::LeftSoft || key == menukey::digit(6); }
 
 // A shot of the help demonstration leaves the screen to the right.
 bool pastRightEdge(const Projectile& p) { return (p.x >> 8) > 240; }
@@ -147,16 +148,16 @@ void Game::startNewGame() {
 
 bool Game::listKey(int32_t key, int32_t first, int32_t last, int32_t back) {
     switch (key) {
-        case 1:
+        case menukey::Up:
             menuCursor = menuCursor <= first ? last : menuCursor - 1;
             break;
-        case 6:
+        case menukey::Down:
             menuCursor = menuCursor >= last ? first : menuCursor + 1;
             break;
-        case 8:
-        case 27:
+        case menukey::Fire:
+        case menukey::LeftSoft:
             return true;
-        case 29:
+        case menukey::Back:
             openFrontScreen(back);
             break;
         default:
@@ -332,7 +333,7 @@ void Game::frontEndKeys() {
                 } else {
                     openFrontScreen(kTitle);
                 }
-            } else if (key == 8) {
+            } else if (key == menukey::Fire) {
                 openFrontScreen(kTitle);
             }
             break;
@@ -361,21 +362,21 @@ void Game::frontEndKeys() {
             break;
         case kCodeShown:
         case kCode:
-            if (key == 29) {
+            if (key == menukey::Back) {
                 frontScreen = kCodeShown;
                 menuCursor = 0;
-            } else if (key == 27) {
+            } else if (key == menukey::LeftSoft) {
                 openFrontScreen(kTitle);
             }
             break;
         case kNeedsCompletion:
-            if (key == 8 || key == 29) openFrontScreen(kTitle);
+            if (key == menukey::Fire || key == menukey::Back) openFrontScreen(kTitle);
             break;
         case kTextEntry:
             textEntryKeys(key);
             break;
         case kNameLength:
-            if (key == 8 || key == 27) openFrontScreen(kTitle);
+            if (key == menukey::Fire || key == menukey::LeftSoft) openFrontScreen(kTitle);
             break;
         default:
             break;
@@ -419,8 +420,8 @@ void Game::titleKeys(int32_t key) {
 }
 
 void Game::frontOptionsKeys(int32_t key) {
-    if ((key == 2 || key == 5) && menuCursor >= 1 && menuCursor <= 4) {
-        displayOptions().changeDisplayOption(menuCursor - 1, key == 2 ? -1 : 1);
+    if ((key == menukey::Left || key == menukey::Right) && menuCursor >= 1 && menuCursor <= 4) {
+        displayOptions().changeDisplayOption(menuCursor - 1, key == menukey::Left ? -1 : 1);
         return;
     }
     if (!listKey(key, 0, 5, kTitle)) return;
@@ -452,13 +453,13 @@ void Game::helpKeys(int32_t key) {
         } else {
             turnHelpPage(page, 1);
         }
-    } else if (key == 1 || key == 50) {
+    } else if (key == menukey::Up || key == menukey::digit(2)) {
         if (textBoxTop > 0) textBoxTop -= 1;
         repaintRequested = true;
-    } else if (key == 6 || key == 56) {
+    } else if (key == menukey::Down || key == menukey::digit(8)) {
         if (textBoxTop < textBoxLineCount - 1 && !textBoxAtEnd) textBoxTop += 1;
         repaintRequested = true;
-    } else if (key == 8) {
+    } else if (key == menukey::Fire) {
         openFrontScreen(kTitle);
     }
     showWeapon();
@@ -492,8 +493,8 @@ void Game::turnHelpPage(int32_t page, int32_t direction) {
 }
 
 void Game::confirmKeys(int32_t key) {
-    if (key != 29 && !listKey(key, 0, 1, kDelete)) return;
-    if (key != 29 && menuCursor == 1) {
+    if (key != menukey::Back && !listKey(key, 0, 1, kDelete)) return;
+    if (key != menukey::Back && menuCursor == 1) {
         if (loadAfterConfirm) {
             saveSlot = menuChoice;
             menuChoice = -1;
@@ -550,17 +551,17 @@ void Game::textEntryKeys(int32_t key) {
     const int32_t digits = pressedKeys & keybit::AnyDigit;
     if (digits == 0) {
         switch (key) {
-            case 6:
+            case menukey::Down:
                 nameFieldActive = false;
                 activeBuffer = numberBuffer;
                 placeCaret();
                 break;
-            case 1:
+            case menukey::Up:
                 nameFieldActive = true;
                 activeBuffer = nameBuffer;
                 placeCaret();
                 break;
-            case 2: {
+            case menukey::Left: {
                 placeCaret();
                 const int32_t last = activeBuffer.length - 1;
                 int32_t c = caret;
@@ -571,15 +572,15 @@ void Game::textEntryKeys(int32_t key) {
                 rebuildEntryText();
                 break;
             }
-            case 5:
+            case menukey::Right:
                 tapMillis = 0;  // the next digit starts a new character
                 break;
-            case 8:
-            case 27:
+            case menukey::Fire:
+            case menukey::LeftSoft:
                 playerName = String::fromLatin1(nameBuffer).trim();
                 openFrontScreen(playerName.length() >= 4 && playerName.length() <= 15 ? kCode : kNameLength);
                 break;
-            case 29:
+            case menukey::Back:
                 openFrontScreen(kTitle);
                 break;
             default:

@@ -1,9 +1,8 @@
 #include "game/host_hooks.h"
 
-#include <cstdio>
-
 #include "game/constants.h"
 #include "game/host_display.h"
+#include "game/state_line.h"
 
 namespace tn {
 
@@ -52,16 +51,7 @@ bool GameHostHooks::enemyAt(int32_t slot, EnemyView& out) {
     return true;
 }
 
-std::string GameHostHooks::traceLine() {
-    const Game& g = game_;
-    char line[200];
-    std::snprintf(
-        line, sizeof line,
-        "state %d front %d level %d room %d x %d y %d row %d action %d jump %d hp %d msg %d:%d cursor %d bolts %d",
-        g.gameState, g.frontScreen, g.currentLevel, g.currentRoom, g.playerX >> 8, g.playerY >> 8, g.playerRow,
-        g.playerAction, g.jumpPhase, g.health, g.messageOpen ? 1 : 0, g.messageId, g.menuCursor, g.bolts);
-    return line;
-}
+std::string GameHostHooks::traceLine() { return stateLine(game_, StateLineEnd::Bolts); }
 
 bool GameHostHooks::snapshotEnemy(int32_t slot, SnapshotEnemy& previous, SnapshotEnemy& current, SnapshotEnemy& drawn) {
     const int32_t e = snapshot::entryOf(snapshot::enemies + slot);

@@ -11,20 +11,20 @@ namespace tn {
 void fillKeyCodes() {
     int8_t* codes = Engine::keyCodes;
     std::fill(codes, codes + std::size(Engine::keyCodes), int8_t{0});
-    codes[1] = -1;  // up
-    codes[2] = -3;  // left
-    codes[3] = 35;  // "#"
-    codes[4] = -8;
-    codes[5] = -4;   // right
-    codes[6] = -2;   // down
-    codes[8] = -5;   // select
-    codes[10] = 42;  // "*"
-    codes[13] = -36;
-    codes[14] = -37;
-    codes[15] = -11;
-    for (int32_t d = 0; d <= 9; ++d) codes[16 + d] = static_cast<int8_t>('0' + d);
-    codes[27] = -6;  // left soft key
-    codes[29] = -7;  // right soft key
+    codes[1] = keycode::Up;
+    codes[2] = keycode::Left;
+    codes[3] = keycode::Pound;
+    codes[4] = keycode::Back8;
+    codes[5] = keycode::Right;
+    codes[6] = keycode::Down;
+    codes[8] = keycode::Select;
+    codes[10] = keycode::Star;
+    codes[13] = keycode::Unread36;
+    codes[14] = keycode::Unread37;
+    codes[15] = keycode::Back11;
+    for (int32_t d = 0; d <= 9; ++d) codes[16 + d] = static_cast<int8_t>(keycode::digit(d));
+    codes[27] = keycode::LeftSoft;
+    codes[29] = keycode::RightSoft;
 }
 
 namespace {
@@ -36,33 +36,36 @@ struct KeyTest {
 
 // In menuKey order: a later match overrides an earlier one.
 constexpr KeyTest menuTests[] = {
-    {keymask::Fire, 8},
-    {keybit::Right | keybit::digit(6), 5},
-    {keybit::Left | keybit::digit(4), 2},
-    {keybit::Up | keybit::digit(2), 1},
-    {keymask::Down, 6},
-    {keybit::digit(1), 49},
-    {keybit::digit(3), 51},
-    {keybit::digit(7), 55},
-    {keybit::digit(9), 57},
-    {keybit::digit(0), 48},
-    {keybit::Star, 42},
-    {keybit::Pound, 35},
-    {keybit::LeftSoft, 27},
-    {keymask::Back, 29},
+    {keymask::Fire, menukey::Fire},
+    {keybit::Right | keybit::digit(6), menukey::Right},
+    {keybit::Left | keybit::digit(4), menukey::Left},
+    {keybit::Up | keybit::digit(2), menukey::Up},
+    {keymask::Down, menukey::Down},
+    {keybit::digit(1), menukey::digit(1)},
+    {keybit::digit(3), menukey::digit(3)},
+    {keybit::digit(7), menukey::digit(7)},
+    {keybit::digit(9), menukey::digit(9)},
+    {keybit::digit(0), menukey::digit(0)},
+    {keybit::Star, menukey::Star},
+    {keybit::Pound, menukey::Pound},
+    {keybit::LeftSoft, menukey::LeftSoft},
+    {keymask::Back, menukey::Back},
 };
 
 // In stepKey order: the first match is taken.
 constexpr KeyTest stepTests[] = {
-    {keymask::Fire, 8}, {keymask::Right, 5},    {keymask::Left, 2},     {keybit::Up | keybit::digit(2), 1},
-    {keymask::Down, 6}, {keybit::digit(7), 55}, {keybit::digit(9), 57}, {keybit::digit(0), 48},
-    {keybit::Star, 42}, {keybit::Pound, 35},    {keybit::LeftSoft, 27}, {keybit::RightSoft, 29},
+    {keymask::Fire, menukey::Fire},        {keymask::Right, menukey::Right},
+    {keymask::Left, menukey::Left},        {keybit::Up | keybit::digit(2), menukey::Up},
+    {keymask::Down, menukey::Down},        {keybit::digit(7), menukey::digit(7)},
+    {keybit::digit(9), menukey::digit(9)}, {keybit::digit(0), menukey::digit(0)},
+    {keybit::Star, menukey::Star},         {keybit::Pound, menukey::Pound},
+    {keybit::LeftSoft, menukey::LeftSoft}, {keybit::RightSoft, menukey::Back},
 };
 
 }  // namespace
 
 int32_t menuKeyFor(int32_t pressed) {
-    int32_t key = 0;
+    int32_t key = menukey::None;
     for (const KeyTest& t : menuTests) {
         if ((pressed & t.mask) != 0) key = t.code;
     }
@@ -73,7 +76,7 @@ int32_t stepKeyFor(int32_t pressed) {
     for (const KeyTest& t : stepTests) {
         if ((pressed & t.mask) != 0) return t.code;
     }
-    return 0;
+    return menukey::None;
 }
 
 }  // namespace tn

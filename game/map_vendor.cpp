@@ -2,6 +2,7 @@
 // its purchase confirmation and the refill price.
 #include "game/constants.h"
 #include "game/game.h"
+#include "game/keys.h"
 #include "game/plover_midlet.h"
 
 namespace tn {
@@ -28,18 +29,18 @@ void Game::galaxyMapKeys() {
     const int32_t a = menuCursor;
     const int32_t k = menuKey;
     const Arr<int8_t>* chain = nullptr;
-    if (k == 1 || k == 50) chain = &mapUp;
-    if (k == 6 || k == 56) chain = &mapDown;
-    if (k == 2 || k == 52) chain = &mapLeft;
-    if (k == 5 || k == 54) chain = &mapRight;
+    if (k == menukey::Up || k == menukey::digit(2)) chain = &mapUp;
+    if (k == menukey::Down || k == menukey::digit(8)) chain = &mapDown;
+    if (k == menukey::Left || k == menukey::digit(4)) chain = &mapLeft;
+    if (k == menukey::Right || k == menukey::digit(6)) chain = &mapRight;
     if (chain != nullptr) {
         // Follow the direction past locked nodes, fifteen at most.
         int32_t b = chain->at(a);
         for (int32_t n = 0; n < 15 && !bitSet(destinations, b); ++n) b = chain->at(b);
         if (bitSet(destinations, b)) menuCursor = b;
-    } else if (k == 8 || k == 27) {
+    } else if (k == menukey::Fire || k == menukey::LeftSoft) {
         chooseDestination(a);
-    } else if (k == 29) {
+    } else if (k == menukey::Back) {
         if (currentLevel != 0) PloverMIDlet::saveGameToSlot(*this, saveSlot);
         openFrontScreen(1);
         loadedTileset = 3;
@@ -109,15 +110,15 @@ int32_t Game::weaponMaxAmmo(int32_t w) { return maxAmmo.at(w * 3 + weaponLevel.a
 
 void Game::vendorKeys() {
     const int32_t k = menuKey;
-    if (k == 2 || k == 52) {
+    if (k == menukey::Left || k == menukey::digit(4)) {
         do {
             menuCursor = menuCursor == 0 ? 7 : menuCursor - 1;
         } while (!vendorItemSelectable(menuCursor));
-    } else if (k == 5 || k == 54) {
+    } else if (k == menukey::Right || k == menukey::digit(6)) {
         do {
             menuCursor = menuCursor == 7 ? 0 : menuCursor + 1;
         } while (!vendorItemSelectable(menuCursor));
-    } else if (k == 8) {
+    } else if (k == menukey::Fire) {
         playSound(4);
         const int32_t i = menuCursor;
         // Weapons 3 and 4 are not on sale before their story message.
@@ -136,7 +137,7 @@ void Game::vendorKeys() {
         gameState = screen::VendorConfirm;
         menuChoice = i;
         menuCursor = 0;
-    } else if (k == 29) {
+    } else if (k == menukey::Back) {
         playSound(4);
         menuCursor = 0;
         menuChoice = 0;
@@ -149,11 +150,11 @@ void Game::vendorKeys() {
 
 void Game::vendorConfirmKeys() {
     const int32_t k = menuKey;
-    if (k == 1) {
+    if (k == menukey::Up) {
         menuCursor = menuCursor == 0 ? 1 : menuCursor - 1;
-    } else if (k == 6) {
+    } else if (k == menukey::Down) {
         menuCursor = menuCursor == 1 ? 0 : menuCursor + 1;
-    } else if (k == 8 || k == 27) {
+    } else if (k == menukey::Fire || k == menukey::LeftSoft) {
         playSound(4);
         if (menuCursor == 1 && !purchase(menuChoice)) {
             gameState = screen::VendorNoBolts;
@@ -161,7 +162,7 @@ void Game::vendorConfirmKeys() {
             return;
         }
         backToVendor();
-    } else if (k == 29) {
+    } else if (k == menukey::Back) {
         playSound(4);
         backToVendor();
     }

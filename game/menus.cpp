@@ -4,6 +4,7 @@
 #include "game/constants.h"
 #include "game/game.h"
 #include "game/host_display.h"
+#include "game/keys.h"
 #include "game/plover_midlet.h"
 #include "runtime/midlet.h"
 
@@ -98,12 +99,12 @@ namespace {
 
 bool bitSet(int32_t bits, int32_t n) { return (bits & (1 << (n & 31))) != 0; }
 
-bool isSelect(int32_t k) { return k == 8 || k == 27; }
+bool isSelect(int32_t k) { return k == menukey::Fire || k == menukey::LeftSoft; }
 
 // Up and down through items 0..last, wrapping at both ends.
 void moveCursor(int32_t& cursor, int32_t key, int32_t last) {
-    if (key == 1) cursor = cursor == 0 ? last : cursor - 1;
-    if (key == 6) cursor = cursor == last ? 0 : cursor + 1;
+    if (key == menukey::Up) cursor = cursor == 0 ? last : cursor - 1;
+    if (key == menukey::Down) cursor = cursor == last ? 0 : cursor + 1;
 }
 
 }  // namespace
@@ -219,7 +220,7 @@ void Game::pauseMenuKeys() {
                 menuCursor = 0;
                 break;
         }
-    } else if (k == 29) {
+    } else if (k == menukey::Back) {
         // Back always resumes play, whatever the menu was opened from.
         rebuildTileLayer();
         hudDirty = true;
@@ -230,15 +231,15 @@ void Game::pauseMenuKeys() {
 void Game::optionsKeys() {
     const int32_t k = menuKey;
     moveCursor(menuCursor, k, 4);
-    if ((k == 2 || k == 5) && menuCursor >= 1) {
-        changeDisplayOption(menuCursor - 1, k == 2 ? -1 : 1);
+    if ((k == menukey::Left || k == menukey::Right) && menuCursor >= 1) {
+        changeDisplayOption(menuCursor - 1, k == menukey::Left ? -1 : 1);
     } else if (isSelect(k)) {
         if (menuCursor >= 1) {
             changeDisplayOption(menuCursor - 1, 1);
         } else if (soundManager) {
             soundManager->setSoundEnabled(!soundManager->isSoundEnabled());
         }
-    } else if (k == 29) {
+    } else if (k == menukey::Back) {
         menuCursor = 0;
         gameState = screen::PauseMenu;
         playSound(4);
@@ -249,8 +250,8 @@ void Game::leaveKeys() {
     const int32_t k = menuKey;
     const bool quit = gameState == screen::ConfirmQuit;
     moveCursor(menuCursor, k, 1);
-    if (k == 29 || (isSelect(k) && menuCursor == 0)) {
-        if (quit || k == 29) playSound(4);
+    if (k == menukey::Back || (isSelect(k) && menuCursor == 0)) {
+        if (quit || k == menukey::Back) playSound(4);
         gameState = screen::PauseMenu;
         menuCursor = 0;
         return;
@@ -303,13 +304,15 @@ void Game::quickSelectKeys() {
     // Fix: each key moves on from the weapon now selected, so repeated presses go round the ring.
     const int32_t s = currentWeapon;
     const Arr<int8_t>* order = nullptr;
-    if (k == 1 || k == 5 || k == 50 || k == 54) order = &weaponNext;
-    if (k == 2 || k == 6 || k == 52 || k == 56) order = &weaponPrevious;
+    if (k == menukey::Up || k == menukey::Right || k == menukey::digit(2) || k == menukey::digit(6))
+        order = &weaponNext;
+    if (k == menukey::Left || k == menukey::Down || k == menukey::digit(4) || k == menukey::digit(8))
+        order = &weaponPrevious;
     if (order != nullptr) {
         int32_t w = order->at(s);
         for (int32_t n = 0; n < 8 && !bitSet(weaponsOwned, w); ++n) w = order->at(w);
         currentWeapon = bitSet(weaponsOwned, w) ? w : s;
-    } else if (k == 8 || k == 53) {
+    } else if (k == menukey::Fire || k == menukey::digit(5)) {
         menuCursor = 0;
         menuChoice = 0;
         gameState = screen::Playing;

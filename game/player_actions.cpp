@@ -3,6 +3,7 @@
 // the room edges, the end of an animation, death and the respawn.
 #include "game/constants.h"
 #include "game/game.h"
+#include "game/keys.h"
 #include "game/map_codes.h"
 
 namespace tn {
@@ -27,7 +28,7 @@ bool Game::wrenchReach() {
 }
 
 void Game::fireKeys(bool wrenchOwned) {
-    moveIntent = 8;
+    moveIntent = menukey::Fire;
     const int32_t c = cellCode(playerColumn, (playerPixelY() + 44) / cellHeight - 1);
     const bool noAmmo = ammo.at(currentWeapon) == 0;
     const int32_t a = playerAction;

@@ -5,6 +5,7 @@
 
 #include "game/constants.h"
 #include "game/game.h"
+#include "game/keys.h"
 #include "game/map_codes.h"
 
 namespace tn {
@@ -216,13 +217,13 @@ void Game::catchZipline() {
 }
 
 void Game::ziplineRide() {
-    if (moveIntent == 1) {
+    if (moveIntent == menukey::Up) {
         setAction(action::Jumping);
         playerVY = 4864;
-        moveIntent = facingRight ? 5 : 2;
+        moveIntent = facingRight ? menukey::Right : menukey::Left;
         playerVX = 0;
         jumpPhase = 0;
-        if (heldIntent == 1) heldIntent = 0;
+        if (heldIntent == menukey::Up) heldIntent = 0;
         return;
     }
     playerX += ziplineVX;

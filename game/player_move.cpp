@@ -4,6 +4,7 @@
 #include "game/constants.h"
 #include "game/game.h"
 #include "game/geometry.h"
+#include "game/keys.h"
 #include "game/map_codes.h"
 
 namespace tn {
@@ -51,10 +52,10 @@ void Game::inLevelKeys(int32_t key) {
     } else if (downPressed) {
         if (playerAction != action::Grappling) downKeyInLevel(wrenchOwned);
     } else if (leftHeld) {
-        moveIntent = heldIntent = 2;
+        moveIntent = heldIntent = menukey::Left;
         if (ledgeHop && playerPixelX() < ledgeHopX + 28 && playerVX > 0) moveIntent = heldIntent = 0;
     } else if (rightHeld) {
-        moveIntent = heldIntent = 5;
+        moveIntent = heldIntent = menukey::Right;
         if (ledgeHop && playerPixelX() > ledgeHopX - 28 && playerVX < 0) moveIntent = heldIntent = 0;
     }
 
@@ -65,7 +66,7 @@ void Game::inLevelKeys(int32_t key) {
                 attackFrame = 0;
                 wrenchHit();
             }
-        } else if ((pressedKeys & INT32_MIN) == 0 && key != 55) {
+        } else if ((pressedKeys & INT32_MIN) == 0 && key != menukey::digit(7)) {
             // "#" is key bit 3; the ring opens only while fire is up.
             if ((pressedKeys & keybit::Pound) != 0) {
                 gameState = screen::QuickSelect;
@@ -123,7 +124,7 @@ void Game::runningJump() {
         playerVY = 4096;
         setAction(action::DoubleJumpStart);
     }
-    moveIntent = leftHeld ? 2 : 5;
+    moveIntent = leftHeld ? menukey::Left : menukey::Right;
 }
 
 void Game::startSlam() {
@@ -217,8 +218,8 @@ bool Game::moveAndFall() {
 
 void Game::horizontalControl() {
     const bool swing = playerAction == action::WrenchSwing;
-    const bool right = moveIntent == 5 || heldIntent == 5;
-    const bool left = moveIntent == 2 || heldIntent == 2;
+    const bool right = moveIntent == menukey::Right || heldIntent == menukey::Right;
+    const bool left = moveIntent == menukey::Left || heldIntent == menukey::Left;
     const bool walking = playerAction == action::Walking;
     if (right || (swing && facingRight)) {
         if (!(right && walking && facingRight)) moveSideways(true);
@@ -257,7 +258,7 @@ void Game::moveSideways(bool toRight) {
 }
 
 void Game::jumpRequest() {
-    if (moveIntent != 1) return;
+    if (moveIntent != menukey::Up) return;
     if (jumpPhase == -1) {
         playerVY = 0x1300;
         jumpPhase = 0;
@@ -267,7 +268,7 @@ void Game::jumpRequest() {
         jumpPhase = 1;
     }
     moveIntent = 0;
-    if (heldIntent == 1) heldIntent = 0;
+    if (heldIntent == menukey::Up) heldIntent = 0;
 }
 
 bool Game::crateBlocks(int32_t px, int32_t py) {
@@ -339,7 +340,7 @@ void Game::verticalMotion(int32_t g) {
     if (playerAction != action::Dying && playerAction != action::Slam && playerAction != action::SlamStart) {
         if (j == 0 && playerAction != action::WrenchSwing && playerAction != action::Jumping)
             setAction(action::Jumping);
-        if (moveIntent == 2) facingRight = false;
+        if (moveIntent == menukey::Left) facingRight = false;
         if (playerVY < 1 && j == 1 && !ledgeHop && playerAction == action::DoubleJump) {
             jumpPhase = 2;  // the glide starts at the top of a double jump
         } else if (playerVY <= -1024 && j != 2) {

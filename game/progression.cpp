@@ -2,6 +2,7 @@
 // its score, and the start of a new game and of the bonus run.
 #include "game/constants.h"
 #include "game/game.h"
+#include "game/keys.h"
 #include "game/plover_midlet.h"
 
 namespace tn {
@@ -42,7 +43,7 @@ void Game::openMessage(int32_t textId) {
 }
 
 void Game::messageKeys(int32_t key) {
-    if (key != 8) {
+    if (key != menukey::Fire) {
         if (!upPressed) return;
         if (atShip) {
             messageEnd();
@@ -169,7 +170,7 @@ void Game::results(int32_t page) {
 }
 
 void Game::resultsKeys() {
-    if (menuKey != 8 && menuKey != 27) return;
+    if (menuKey != menukey::Fire && menuKey != menukey::LeftSoft) return;
     const int32_t p = resultsPage;
     resultsPage = p + 1;
     // The awards page only when one of the two big awards was won.

@@ -10,12 +10,18 @@
 #include "runtime/file_io.h"
 #include "runtime/game_clock.h"
 #include "runtime/graphics.h"
+#include "runtime/key_codes.h"
 
 namespace tn {
 
 namespace {
 
-constexpr int32_t kFuzzKeys[20] = {-1, -2, -3, -4, -4, -3, -5, -5, 49, 50, 51, 52, 53, 54, 55, 56, 57, 48, 42, 35};
+constexpr int32_t kFuzzKeys[20] = {
+    keycode::Up,       keycode::Down,     keycode::Left,     keycode::Right,    keycode::Right,
+    keycode::Left,     keycode::Select,   keycode::Select,   keycode::digit(1), keycode::digit(2),
+    keycode::digit(3), keycode::digit(4), keycode::digit(5), keycode::digit(6), keycode::digit(7),
+    keycode::digit(8), keycode::digit(9), keycode::digit(0), keycode::Star,     keycode::Pound,
+};
 constexpr int32_t kEnemySlots = 10;
 
 struct Remembered {

@@ -4,6 +4,7 @@
 
 #include "host/game_hooks.h"
 #include "runtime/engine.h"
+#include "runtime/key_codes.h"
 
 namespace tn {
 
@@ -15,16 +16,53 @@ struct KeyBinding {
 };
 
 constexpr KeyBinding kKeyBindings[] = {
-    {vk::Left, 0},   {'A', 0},      {vk::Right, 1},    {'D', 1},         {vk::Up, 2},
-    {'W', 2},        {vk::Down, 3}, {'S', 3},          {vk::Space, 4},   {vk::LShift, 4},
-    {'J', 5},        {'X', 5},      {vk::LControl, 5}, {vk::LButton, 5}, {'K', 7},
-    {'C', 7},        {vk::Oem2, 7}, {'Q', 8},          {vk::Tab, 8},     {'E', 8},
-    {vk::Escape, 9}, {'P', 9},      {vk::Return, 10},  {vk::Back, 11},   {vk::RButton, 12},
+    {vk::Left, inputslot::Left},
+    {'A', inputslot::Left},
+    {vk::Right, inputslot::Right},
+    {'D', inputslot::Right},
+    {vk::Up, inputslot::Up},
+    {'W', inputslot::Up},
+    {vk::Down, inputslot::Down},
+    {'S', inputslot::Down},
+    {vk::Space, inputslot::Jump},
+    {vk::LShift, inputslot::Jump},
+    {'J', inputslot::Fire},
+    {'X', inputslot::Fire},
+    {vk::LControl, inputslot::Fire},
+    {vk::LButton, inputslot::Fire},
+    {'K', inputslot::Wrench},
+    {'C', inputslot::Wrench},
+    {vk::Oem2, inputslot::Wrench},
+    {'Q', inputslot::Ring},
+    {vk::Tab, inputslot::Ring},
+    {'E', inputslot::Ring},
+    {vk::Escape, inputslot::Pause},
+    {'P', inputslot::Pause},
+    {vk::Return, inputslot::Enter},
+    {vk::Back, inputslot::Back},
+    {vk::RButton, inputslot::RingBack},
 };
 
-//                                 slot: 0   1   2   3   4   5   6   7   8   9  10  11  12
-constexpr int32_t kPlayMapping[13] = {-3, -4, -1, -2, -1, -5, -5, 42, 35, -6, -5, -7, 35};
-constexpr int32_t kMenuMapping[13] = {-3, -4, -1, -2, -5, -5, 0, -7, -7, -7, -5, -7, -7};
+struct SlotCodes {
+    int32_t play, menu;
+};
+
+// By slot: its code in the play mapping and in the menu mapping (0: none).
+constexpr SlotCodes kSlotCodes[inputslot::kCount] = {
+    {keycode::Left, keycode::Left},            // Left
+    {keycode::Right, keycode::Right},          // Right
+    {keycode::Up, keycode::Up},                // Up
+    {keycode::Down, keycode::Down},            // Down
+    {keycode::Up, keycode::Select},            // Jump
+    {keycode::Select, keycode::Select},        // Fire
+    {keycode::Select, 0},                      // LevelFire
+    {keycode::Star, keycode::RightSoft},       // Wrench
+    {keycode::Pound, keycode::RightSoft},      // Ring
+    {keycode::LeftSoft, keycode::RightSoft},   // Pause
+    {keycode::Select, keycode::Select},        // Enter
+    {keycode::RightSoft, keycode::RightSoft},  // Back
+    {keycode::Pound, keycode::RightSoft},      // RingBack
+};
 
 enum class PadInput { Button, StickLeft, StickRight, StickUp, StickDown, LeftTrigger, RightTrigger };
 
@@ -35,24 +73,24 @@ struct PadEntry {
 };
 
 constexpr PadEntry kPadEntries[pad::kEntryCount] = {
-    {PadInput::Button, pad::DpadLeft, 0},
-    {PadInput::StickLeft, 0, 0},
-    {PadInput::Button, pad::DpadRight, 1},
-    {PadInput::StickRight, 0, 1},
-    {PadInput::Button, pad::DpadUp, 2},
-    {PadInput::StickUp, 0, 2},
-    {PadInput::Button, pad::DpadDown, 3},
-    {PadInput::StickDown, 0, 3},
-    {PadInput::Button, pad::A, 4},
-    {PadInput::Button, pad::B, 6},
-    {PadInput::RightTrigger, 0, 6},
-    {PadInput::Button, pad::X, 7},
-    {PadInput::LeftTrigger, 0, 7},
-    {PadInput::Button, pad::Y, 8},
-    {PadInput::Button, pad::RightShoulder, 8},
-    {PadInput::Button, pad::LeftShoulder, 8},
-    {PadInput::Button, pad::Start, 9},
-    {PadInput::Button, pad::Back, 11},
+    {PadInput::Button, pad::DpadLeft, inputslot::Left},
+    {PadInput::StickLeft, 0, inputslot::Left},
+    {PadInput::Button, pad::DpadRight, inputslot::Right},
+    {PadInput::StickRight, 0, inputslot::Right},
+    {PadInput::Button, pad::DpadUp, inputslot::Up},
+    {PadInput::StickUp, 0, inputslot::Up},
+    {PadInput::Button, pad::DpadDown, inputslot::Down},
+    {PadInput::StickDown, 0, inputslot::Down},
+    {PadInput::Button, pad::A, inputslot::Jump},
+    {PadInput::Button, pad::B, inputslot::LevelFire},
+    {PadInput::RightTrigger, 0, inputslot::LevelFire},
+    {PadInput::Button, pad::X, inputslot::Wrench},
+    {PadInput::LeftTrigger, 0, inputslot::Wrench},
+    {PadInput::Button, pad::Y, inputslot::Ring},
+    {PadInput::Button, pad::RightShoulder, inputslot::Ring},
+    {PadInput::Button, pad::LeftShoulder, inputslot::Ring},
+    {PadInput::Button, pad::Start, inputslot::Pause},
+    {PadInput::Button, pad::Back, inputslot::Back},
 };
 
 // A stick direction presses beyond the outer threshold and, once held,
@@ -118,8 +156,8 @@ int32_t KeyBindings::slotOfKey(int32_t keyCode) const {
 }
 
 int32_t slotCode(int32_t slot, bool menuMapping) {
-    if (slot < 0 || slot > 12) return 0;
-    return menuMapping ? kMenuMapping[slot] : kPlayMapping[slot];
+    if (slot < 0 || slot >= inputslot::kCount) return 0;
+    return menuMapping ? kSlotCodes[slot].menu : kSlotCodes[slot].play;
 }
 
 int32_t& InputRouter::holdCount(int32_t code) {
@@ -151,8 +189,8 @@ void InputRouter::translateKey(int32_t keyCode, bool down, bool repeat) {
         return;
     }
     int32_t code = keyCode;
-    if (code >= vk::Numpad0 && code <= vk::Numpad9) code = '0' + (code - vk::Numpad0);
-    if (code < '0' || code > '9') return;
+    if (code >= vk::Numpad0 && code <= vk::Numpad9) code = keycode::digit(code - vk::Numpad0);
+    if (code < keycode::Digit0 || code > keycode::Digit9) return;
     // Digits go straight through: two keys for the same digit are two presses.
     if (down) {
         if (!repeat) pressed(code);
@@ -167,7 +205,7 @@ void InputRouter::slotPress(int32_t identity, int32_t slot, bool repeat) {
     auto held = heldKeys_.find(identity);
     if (repeat) {
         // Menus get key repeat on the four directions; the hold count stays.
-        if (held != heldKeys_.end() && menu && slot <= 3) pressed(held->second);
+        if (held != heldKeys_.end() && menu && slot <= inputslot::Down) pressed(held->second);
         return;
     }
     if (held != heldKeys_.end() || code == 0) return;

@@ -27,6 +27,13 @@ inline constexpr int32_t Oem2 = 0xBF;
 // Control keys read as the left one). Other codes pass unchanged.
 int32_t sidedKeyCode(int32_t keyCode, uint32_t scanCode);
 
+// The input slots, by number; the keys file names them (host/key_bindings.cpp).
+namespace inputslot {
+inline constexpr int32_t Left = 0, Right = 1, Up = 2, Down = 3, Jump = 4, Fire = 5, LevelFire = 6, Wrench = 7;
+inline constexpr int32_t Ring = 8, Pause = 9, Enter = 10, Back = 11, RingBack = 12;
+inline constexpr int32_t kCount = 13;
+}  // namespace inputslot
+
 // The bound slot of a keyboard or mouse code in the standard table, or -1.
 int32_t slotOfKey(int32_t keyCode);
 // Game key code of a slot in the play or the menu mapping (0 = none).

@@ -12,9 +12,9 @@ namespace tn {
 
 namespace {
 
-// Slot names, by slot number (the input table's slots 0..12).
-constexpr const char* kSlotNames[13] = {"left",   "right", "up",    "down",  "jump", "fire",    "levelfire",
-                                        "wrench", "ring",  "pause", "enter", "back", "ringback"};
+// Slot names, by slot number (inputslot).
+constexpr const char* kSlotNames[inputslot::kCount] = {
+    "left", "right", "up", "down", "jump", "fire", "levelfire", "wrench", "ring", "pause", "enter", "back", "ringback"};
 
 // Pad input names, in the order of the pad table.
 constexpr const char* kPadNames[pad::kEntryCount] = {
@@ -66,7 +66,7 @@ std::string applyLine(const std::string& line, KeyBindings& b) {
     if (eq == std::string::npos) return "no \"=\"";
     const std::string slotName = lower(trim(line.substr(0, eq)));
     int32_t slot = -1;
-    for (int32_t s = 0; s < 13; ++s) {
+    for (int32_t s = 0; s < inputslot::kCount; ++s) {
         if (slotName == kSlotNames[s]) slot = s;
     }
     if (slot < 0) return "unknown slot \"" + slotName + "\"";

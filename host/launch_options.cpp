@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "host/script_words.h"
+
 namespace tn {
 
 namespace {
@@ -47,6 +49,16 @@ void scanPattern(const std::string& s, const char* separators, int32_t* const* f
     }
 }
 
+// A key's name in place of K ("right@350:20") stands for its key code; the
+// value is then read as one in numbers.
+std::string pressWithCode(const std::string& value) {
+    const std::string key = value.substr(0, value.find('@'));
+    int64_t number = 0;
+    int32_t code = 0;
+    if (script::readNumber(key, number) || !script::readKey(key, code)) return value;
+    return std::to_string(code) + value.substr(key.size());
+}
+
 }  // namespace
 
 int32_t readInt(const std::string& text) {
@@ -87,7 +99,7 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
         } else if (a == "--press") {
             ScriptedPress p;
             int32_t* fields[] = {&p.keyCode, &p.frame, &p.duration};
-            scanPattern(value(), "@:", fields, 3);
+            scanPattern(pressWithCode(value()), "@:", fields, 3);
             o.presses.push_back(p);
         } else if (a == "--script") {
             o.scriptPath = value();

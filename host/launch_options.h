@@ -7,7 +7,8 @@
 
 namespace tn {
 
-// --press K@F:D: press game key K at frame F, release it at frame F + D.
+// --press K@F:D: press game key K at frame F, release it at frame F + D; K is
+// a key code or a key name of host/script_words.h.
 struct ScriptedPress {
     int32_t keyCode = 0;
     int32_t frame = 0;

@@ -1,89 +1,36 @@
 #include "host/press_script.h"
 
-#include <map>
-#include <sstream>
-
-#include "runtime/file_io.h"
+#include "host/script_words.h"
 
 namespace tn {
 
 namespace {
 
-constexpr size_t kMaxScriptSize = size_t(4) << 20;
-constexpr int kMaxIncludeDepth = 8;
 // Far beyond any playthrough (a day of frames at 20 a second), and far from
 // the int32 range the dump run counts frames in.
 constexpr int64_t kMaxFrame = 2000000;
 
-const std::map<std::string, int32_t>& keyNames() {
-    static const std::map<std::string, int32_t> names = {
-        {"up", -1},   {"down", -2}, {"left", -3}, {"right", -4}, {"fire", -5},
-        {"soft", -6}, {"back", -7}, {"star", 42}, {"pound", 35},
-    };
-    return names;
-}
-
-bool readNumber(const std::string& word, int64_t& out) {
-    if (word.empty() || word.size() > 12) return false;
-    size_t i = word[0] == '-' ? 1 : 0;
-    if (i == word.size()) return false;
-    int64_t v = 0;
-    for (; i < word.size(); ++i) {
-        if (word[i] < '0' || word[i] > '9') return false;
-        v = v * 10 + (word[i] - '0');
-    }
-    out = word[0] == '-' ? -v : v;
-    return true;
-}
-
-bool readKey(const std::string& word, int32_t& key) {
-    auto it = keyNames().find(word);
-    if (it != keyNames().end()) {
-        key = it->second;
-        return true;
-    }
-    if (word.size() == 4 && word.compare(0, 3, "key") == 0 && word[3] >= '0' && word[3] <= '9') {
-        key = word[3];
-        return true;
-    }
-    int64_t v;
-    if (!readNumber(word, v) || v < -128 || v > 127) return false;
-    key = static_cast<int32_t>(v);
-    return true;
-}
-
-std::string folderOf(const std::string& path) {
-    size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
+using script::readKey;
+using script::readNumber;
 
 class Reader {
 public:
     explicit Reader(PressScript& out) : out_(out) {}
 
-    bool file(const std::string& path, int depth) {
-        std::vector<uint8_t> bytes;
-        if (!readWholeFile(path, bytes, kMaxScriptSize)) return fail(path + ": cannot be read");
-        return text(std::string(bytes.begin(), bytes.end()), path, folderOf(path), depth);
-    }
+    bool file(const std::string& path) { return script::readFileLines(path, each(), fault()); }
 
-    bool text(const std::string& text, const std::string& name, const std::string& folder, int depth) {
-        std::istringstream lines(text);
-        std::string line;
-        for (int number = 1; std::getline(lines, line); ++number) {
-            size_t hash = line.find('#');
-            if (hash != std::string::npos) line.resize(hash);
-            std::istringstream words(line);
-            std::vector<std::string> w;
-            for (std::string s; words >> s;) w.push_back(s);
-            if (w.empty()) continue;
-            std::string where = name + ":" + std::to_string(number) + ": ";
-            if (!command(w, where, folder, depth)) return false;
-        }
-        return true;
+    bool text(const std::string& text, const std::string& name, const std::string& folder) {
+        return script::readLines(text, name, folder, each(), fault());
     }
 
 private:
+    script::EachLine each() {
+        return [this](const script::Line& l) { return command(l.words, l.where); };
+    }
+    script::Fault fault() {
+        return [this](const std::string& message) { fail(message); };
+    }
+
     bool fail(const std::string& message) {
         if (out_.error.empty()) out_.error = message;
         return false;
@@ -95,7 +42,7 @@ private:
         return true;
     }
 
-    bool command(const std::vector<std::string>& w, const std::string& where, const std::string& folder, int depth) {
+    bool command(const std::vector<std::string>& w, const std::string& where) {
         const std::string& c = w[0];
         auto count = [&](size_t n) {
             return w.size() == n || fail(where + "'" + c + "' takes " + std::to_string(n - 1) + " value(s)");
@@ -130,9 +77,7 @@ private:
         }
         if (c == "shot") {
             if (!count(2)) return false;
-            for (char ch : w[1])
-                if (!((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == '-'))
-                    return fail(where + "a shot's name is lower-case letters, digits, '_' and '-'");
+            if (!script::isShotName(w[1])) return fail(where + script::kShotNameFault);
             out_.shots.push_back({out_.endFrame, w[1]});
             return true;
         }
@@ -140,12 +85,6 @@ private:
             if (!count(2) || !number(1, n)) return false;
             out_.traces.push_back({out_.endFrame, static_cast<int32_t>(n)});
             return true;
-        }
-        if (c == "include") {
-            if (!count(2)) return false;
-            if (depth >= kMaxIncludeDepth) return fail(where + "includes nested too deep");
-            std::string path = w[1][0] == '/' ? w[1] : folder + "/" + w[1];
-            return file(path, depth + 1);
         }
         return fail(where + "unknown command '" + c + "'");
     }
@@ -157,13 +96,13 @@ private:
 
 PressScript readPressScript(const std::string& path) {
     PressScript s;
-    Reader(s).file(path, 0);
+    Reader(s).file(path);
     return s;
 }
 
 PressScript parsePressScript(const std::string& text, const std::string& name, const std::string& folder) {
     PressScript s;
-    Reader(s).text(text, name, folder, 0);
+    Reader(s).text(text, name, folder);
     return s;
 }
 

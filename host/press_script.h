@@ -11,8 +11,8 @@
 //   trace N         the game's state on stdout for each of the next N frames
 //   include FILE    the commands of FILE (a path relative to this file's folder)
 //
-// KEY: up down left right fire back soft star pound, a digit 0..9 as "key5",
-// or a key code as a number.
+// KEY: a key's name (up down left right fire soft back star pound key0..key9
+// and the other names of host/script_words.h) or its key code as a number.
 #pragma once
 
 #include <cstdint>

@@ -10,6 +10,7 @@
 #include "combat_fixture.h"
 #include "game/keys.h"
 #include "runtime/folders.h"
+#include "runtime/key_codes.h"
 
 namespace tn {
 namespace {
@@ -208,7 +209,7 @@ TEST(BossOnDemoData, TheRayAndThePitBeatTheBossAndTheLastPartOpensTheFinalMessag
         game.playerX = last.x - 260 * 256;
         game.playerY = 9 * 38 * 256;
         game.facingRight = true;
-        game.keyEvent(-5, true);  // fire held: the ray repeats
+        game.keyEvent(keycode::Select, true);  // fire held: the ray repeats
         std::vector<int32_t> fallen;
         for (int32_t step = 0; step < 2000 && game.bossActive6; ++step) {
             game.health = 20;  // the test is about the boss, not the player

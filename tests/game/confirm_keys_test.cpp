@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "game/keys.h"
 #include "game_fixture.h"
+#include "runtime/key_codes.h"
 
 namespace tn {
 namespace {
@@ -39,9 +40,9 @@ struct ConfirmKeys : ::testing::Test {
         game->currentWeapon = 1;
         game->ammo.at(1) = 50;
         // Off the ship, where a closed message would leave the level.
-        game->keyEvent(-4, true);
+        game->keyEvent(keycode::Right, true);
         frames(40);
-        game->keyEvent(-4, false);
+        game->keyEvent(keycode::Right, false);
         frames(40);
         ASSERT_FALSE(game->atShip);
     }
@@ -101,12 +102,12 @@ TEST_F(ConfirmKeys, OtherKeysKeepTheirMeaningAfterAResume) {
     pause();
     press(kSelect, 30);
     const int32_t x = game->playerX;
-    game->keyEvent(-4, true);
+    game->keyEvent(keycode::Right, true);
     frames(20);
     pause();
     press(kSelect, 30);
     EXPECT_GT(game->playerX, x + 256) << "right held through the pause walks on";
-    game->keyEvent(-4, false);
+    game->keyEvent(keycode::Right, false);
     frames(30);
     game->keyEvent(kUp, true);
     frames(3);

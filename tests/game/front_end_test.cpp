@@ -624,9 +624,9 @@ TEST(FrontEndDumpRun, LeavingFromTheTitleEndsTheRunWithItsOwnCode) {
         return runProgram(args, exe, createGame, systemEnvironment(), createGameHooks);
     };
     // Back on the title asks to leave; down, select: yes.
-    EXPECT_EQ(run({"-7@200:2", "-2@205:2", "-5@210:2"}), 42);
+    EXPECT_EQ(run({"back@200:2", "down@205:2", "fire@210:2"}), 42);
     // Select on "no" returns to the title and the run goes on.
-    EXPECT_EQ(run({"-7@200:2", "-5@210:2"}), 0);
+    EXPECT_EQ(run({"back@200:2", "fire@210:2"}), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "game_fixture.h"
 #include "audio/sound_manager.h"
+#include "runtime/key_codes.h"
 #include "runtime/sprite.h"
 
 namespace tn {
@@ -127,8 +128,8 @@ TEST_F(LoadingTest, KeyPressEndsTheFirstPictureButNotTheRemainingSteps) {
         game->update();
         int32_t ticks = 0;
         while (game->gameState == screen::LoadingPicture0 && ticks < 100) {
-            if (press && ticks == 0) game->keyEvent(-5, true);
-            if (press && ticks == 1) game->keyEvent(-5, false);
+            if (press && ticks == 0) game->keyEvent(keycode::Select, true);
+            if (press && ticks == 1) game->keyEvent(keycode::Select, false);
             game->update();
             ++ticks;
         }

@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "game/geometry.h"
 #include "game_fixture.h"
+#include "runtime/key_codes.h"
 
 namespace tn {
 namespace {
@@ -43,7 +44,7 @@ TEST(GameState, NewGameObjectStartsWithTheProgramStartValues) {
     EXPECT_EQ(game.nameBuffer.length, 15);
     EXPECT_EQ(game.numberBuffer.at(9), ' ');
     EXPECT_TRUE(game.enemies.isNull());  // created by loading step 15
-    EXPECT_EQ(Engine::keyCodes[8], -5);
+    EXPECT_EQ(Engine::keyCodes[8], keycode::Select);
     Projectile p;
     EXPECT_EQ(p.effectSlot, -1);
     EXPECT_EQ(p.type, -1);

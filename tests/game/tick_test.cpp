@@ -2,6 +2,7 @@
 
 #include "game/constants.h"
 #include "game/game.h"
+#include "game/keys.h"
 #include "game_fixture.h"
 
 namespace tn {
@@ -166,8 +167,8 @@ TEST_F(TickTest, AutoFireRepeatsWhileLatchedAndStopsWhenReleased) {
 
 TEST_F(TickTest, EndOfStepDropsTheLatchAndIntentsOfReleasedKeys) {
     game.fireRepeat = 0x85;
-    game.moveIntent = 2;
-    game.heldIntent = 2;
+    game.moveIntent = menukey::Left;
+    game.heldIntent = menukey::Left;
     game.downKeys = keybit::Left;
     game.pressedKeys = keybit::Select | keybit::digit(1);
     game.endOfStepKeys();
@@ -315,7 +316,7 @@ TEST_F(TickTest, HidingThePlayedGamePausesIt) {
     game.gameState = screen::Playing;
     game.jumpPhase = 1;
     game.playerVY = 300;
-    game.moveIntent = 5;
+    game.moveIntent = menukey::Right;
     game.resyncPending = false;
     game.onEvent(1);
     EXPECT_EQ(game.gameState, screen::PauseMenu);

@@ -4,6 +4,7 @@
 
 #include "runtime/file_io.h"
 #include "runtime/game_clock.h"
+#include "runtime/key_codes.h"
 #include "stand_in_game.h"
 
 namespace tn {
@@ -72,7 +73,7 @@ TEST_F(DumpRun, AGameQuitEndsTheRunWith42) {
 
 TEST_F(DumpRun, ScriptedPressesInCommandLineOrder) {
     options.frameCount = 110;
-    options.presses = {{-5, 10, 0}, {-5, 100, 3}, {-1, 5, 2}};
+    options.presses = {{keycode::Select, 10, 0}, {keycode::Select, 100, 3}, {keycode::Up, 5, 2}};
     EXPECT_EQ(run(), 0);
     // A zero duration presses and releases in the same frame: one tap.
     EXPECT_EQ(game.ticks[10].pressed, test::kSelectBit);
@@ -89,7 +90,7 @@ TEST_F(DumpRun, ScriptedPressesInCommandLineOrder) {
 TEST_F(DumpRun, AScriptAddsPressesRunsToItsEndAndWritesItsShots) {
     options.scriptPath = fixture.dir.file("run.txt");
     test::writeBytes(options.scriptPath, "at 4\npress fire 2\nshot first\nwait 3\nshot second\nwait 5\n");
-    options.presses = {{-1, 1, 1}};
+    options.presses = {{keycode::Up, 1, 1}};
     options.frameCount = 5;  // a longer script wins
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(game.ticks.size(), 12u);

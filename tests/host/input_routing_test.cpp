@@ -5,20 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "host/script_words.h"
+#include "runtime/key_codes.h"
 #include "stand_in_game.h"
 
 namespace tn {
 namespace {
 
-// Records what reaches the game as "+code" / "-code".
+// Records what reaches the game as "+key" / "-key", by the keys' script names.
 struct Recorder : KeySink {
     bool menu = false;
     std::vector<std::string> events;
     InputRouter router;
 
     Recorder() { router.setSink(this); }
-    void keyPressed(int32_t code) override { events.push_back("+" + std::to_string(code)); }
-    void keyReleased(int32_t code) override { events.push_back("-" + std::to_string(code)); }
+    void keyPressed(int32_t code) override { events.push_back("+" + script::keyName(code)); }
+    void keyReleased(int32_t code) override { events.push_back("-" + script::keyName(code)); }
     bool menuMapping() override { return menu; }
     std::vector<std::string> take() { return std::exchange(events, {}); }
     void key(int32_t code, bool down, bool repeat = false) { router.translateKey(code, down, repeat); }
@@ -31,11 +33,31 @@ TEST(InputRouting, SlotCodesInBothMappings) {
         int32_t key;
         int32_t play, menu;
     } cases[] = {
-        {vk::Left, -3, -3},   {'A', -3, -3},      {vk::Right, -4, -4},    {'D', -4, -4},         {vk::Up, -1, -1},
-        {'W', -1, -1},        {vk::Down, -2, -2}, {'S', -2, -2},          {vk::Space, -1, -5},   {vk::LShift, -1, -5},
-        {'J', -5, -5},        {'X', -5, -5},      {vk::LControl, -5, -5}, {vk::LButton, -5, -5}, {'K', 42, -7},
-        {'C', 42, -7},        {vk::Oem2, 42, -7}, {'Q', 35, -7},          {vk::Tab, 35, -7},     {'E', 35, -7},
-        {vk::Escape, -6, -7}, {'P', -6, -7},      {vk::Return, -5, -5},   {vk::Back, -7, -7},    {vk::RButton, 35, -7},
+        {vk::Left, keycode::Left, keycode::Left},
+        {'A', keycode::Left, keycode::Left},
+        {vk::Right, keycode::Right, keycode::Right},
+        {'D', keycode::Right, keycode::Right},
+        {vk::Up, keycode::Up, keycode::Up},
+        {'W', keycode::Up, keycode::Up},
+        {vk::Down, keycode::Down, keycode::Down},
+        {'S', keycode::Down, keycode::Down},
+        {vk::Space, keycode::Up, keycode::Select},
+        {vk::LShift, keycode::Up, keycode::Select},
+        {'J', keycode::Select, keycode::Select},
+        {'X', keycode::Select, keycode::Select},
+        {vk::LControl, keycode::Select, keycode::Select},
+        {vk::LButton, keycode::Select, keycode::Select},
+        {'K', keycode::Star, keycode::RightSoft},
+        {'C', keycode::Star, keycode::RightSoft},
+        {vk::Oem2, keycode::Star, keycode::RightSoft},
+        {'Q', keycode::Pound, keycode::RightSoft},
+        {vk::Tab, keycode::Pound, keycode::RightSoft},
+        {'E', keycode::Pound, keycode::RightSoft},
+        {vk::Escape, keycode::LeftSoft, keycode::RightSoft},
+        {'P', keycode::LeftSoft, keycode::RightSoft},
+        {vk::Return, keycode::Select, keycode::Select},
+        {vk::Back, keycode::RightSoft, keycode::RightSoft},
+        {vk::RButton, keycode::Pound, keycode::RightSoft},
     };
     for (const Case& c : cases) {
         for (bool menu : {false, true}) {
@@ -44,7 +66,7 @@ TEST(InputRouting, SlotCodesInBothMappings) {
             r.key(c.key, true);
             r.key(c.key, false);
             int32_t code = menu ? c.menu : c.play;
-            EXPECT_EQ(r.take(), (Events{"+" + std::to_string(code), "-" + std::to_string(code)}))
+            EXPECT_EQ(r.take(), (Events{"+" + script::keyName(code), "-" + script::keyName(code)}))
                 << "key " << c.key << " menu " << menu;
         }
     }
@@ -58,11 +80,11 @@ TEST(InputRouting, SharedCodesPressOnceAndReleaseWithTheLastKey) {
     r.key(vk::Left, true);
     r.key('A', true);
     r.key('A', false);
-    EXPECT_EQ(r.take(), (Events{"+-3"}));
-    EXPECT_EQ(r.router.codeHoldCount(-3), 1);
+    EXPECT_EQ(r.take(), (Events{"+left"}));
+    EXPECT_EQ(r.router.codeHoldCount(keycode::Left), 1);
     r.key(vk::Left, false);
-    EXPECT_EQ(r.take(), (Events{"--3"}));
-    EXPECT_EQ(r.router.codeHoldCount(-3), 0);
+    EXPECT_EQ(r.take(), (Events{"-left"}));
+    EXPECT_EQ(r.router.codeHoldCount(keycode::Left), 0);
     r.key(vk::Left, false);  // a release without a press is dropped
     EXPECT_TRUE(r.take().empty());
 }
@@ -75,13 +97,13 @@ TEST(InputRouting, RepeatsOnlyForMenuDirections) {
     r.key(vk::Down, true, true);
     r.key(vk::Return, true);
     r.key(vk::Return, true, true);  // not a direction: no repeat
-    EXPECT_EQ(r.take(), (Events{"+-2", "+-2", "+-2", "+-5"}));
-    EXPECT_EQ(r.router.codeHoldCount(-2), 1);
+    EXPECT_EQ(r.take(), (Events{"+down", "+down", "+down", "+fire"}));
+    EXPECT_EQ(r.router.codeHoldCount(keycode::Down), 1);
 
     Recorder play;
     play.key(vk::Down, true);
     play.key(vk::Down, true, true);
-    EXPECT_EQ(play.take(), (Events{"+-2"}));
+    EXPECT_EQ(play.take(), (Events{"+down"}));
     // A repeat of a key that was never seen down does nothing either.
     Recorder fresh;
     fresh.menu = true;
@@ -94,7 +116,7 @@ TEST(InputRouting, ReleaseGivesTheCodeThePressMade) {
     r.key(vk::Space, true);  // in a level: jump
     r.menu = true;
     r.key(vk::Space, false);  // released in a menu
-    EXPECT_EQ(r.take(), (Events{"+-1", "--1"}));
+    EXPECT_EQ(r.take(), (Events{"+up", "-up"}));
 }
 
 TEST(InputRouting, DigitsBypassTheHoldTables) {
@@ -104,11 +126,11 @@ TEST(InputRouting, DigitsBypassTheHoldTables) {
     r.key('5', true, true);  // auto-repeat of a digit is dropped
     r.key(vk::Numpad0 + 5, false);
     r.key('5', false);
-    EXPECT_EQ(r.take(), (Events{"+53", "+53", "-53", "-53"}));
+    EXPECT_EQ(r.take(), (Events{"+key5", "+key5", "-key5", "-key5"}));
     EXPECT_TRUE(r.router.heldKeys().empty());
     r.key(vk::Numpad0, true);
     r.key(vk::Numpad9, true);
-    EXPECT_EQ(r.take(), (Events{"+48", "+57"}));
+    EXPECT_EQ(r.take(), (Events{"+key0", "+key9"}));
 }
 
 TEST(InputRouting, ModifiersResolveByScanCode) {
@@ -122,7 +144,7 @@ TEST(InputRouting, ModifiersResolveByScanCode) {
     Recorder r;
     r.key(sidedKeyCode(vk::Control, 0x11D), true);  // right Control fires like the left one
     r.key(sidedKeyCode(vk::Shift, 0x36), true);     // right Shift is not bound
-    EXPECT_EQ(r.take(), (Events{"+-5"}));
+    EXPECT_EQ(r.take(), (Events{"+fire"}));
 }
 
 TEST(InputRouting, FocusLossReleasesEverythingInKeyOrder) {
@@ -132,9 +154,9 @@ TEST(InputRouting, FocusLossReleasesEverythingInKeyOrder) {
     r.key(vk::Space, true);
     r.take();
     r.router.releaseAllKeys();
-    EXPECT_EQ(r.take(), (Events{"--1", "--4"}));  // Space (0x20) before Right (0x27); 'D' shares -4
+    EXPECT_EQ(r.take(), (Events{"-up", "-right"}));  // Space (0x20) before Right (0x27); 'D' shares right
     EXPECT_TRUE(r.router.heldKeys().empty());
-    EXPECT_EQ(r.router.codeHoldCount(-4), 0);
+    EXPECT_EQ(r.router.codeHoldCount(keycode::Right), 0);
 }
 
 PadState padWith(uint16_t buttons, int16_t lx = 0, int16_t ly = 0, uint8_t lt = 0, uint8_t rt = 0) {
@@ -153,17 +175,17 @@ TEST(InputRouting, PadButtonsAndTriggers) {
         PadState state;
         Events play, menu;
     } cases[] = {
-        {padWith(pad::A), {"+-1"}, {"+-5"}},
-        {padWith(pad::B), {"+-5"}, {}},  // B does nothing in a menu
-        {padWith(0, 0, 0, 0, 101), {"+-5"}, {}},
+        {padWith(pad::A), {"+up"}, {"+fire"}},
+        {padWith(pad::B), {"+fire"}, {}},  // B does nothing in a menu
+        {padWith(0, 0, 0, 0, 101), {"+fire"}, {}},
         {padWith(0, 0, 0, 0, 100), {}, {}},
-        {padWith(pad::X), {"+42"}, {"+-7"}},
-        {padWith(0, 0, 0, 200, 0), {"+42"}, {"+-7"}},
-        {padWith(pad::Y | pad::LeftShoulder | pad::RightShoulder), {"+35"}, {"+-7"}},
-        {padWith(pad::Start), {"+-6"}, {"+-7"}},
-        {padWith(pad::Back), {"+-7"}, {"+-7"}},
-        {padWith(pad::DpadUp | pad::DpadLeft), {"+-3", "+-1"}, {"+-3", "+-1"}},
-        {padWith(0, 20000, -20000), {"+-4", "+-2"}, {"+-4", "+-2"}},
+        {padWith(pad::X), {"+star"}, {"+back"}},
+        {padWith(0, 0, 0, 200, 0), {"+star"}, {"+back"}},
+        {padWith(pad::Y | pad::LeftShoulder | pad::RightShoulder), {"+pound"}, {"+back"}},
+        {padWith(pad::Start), {"+soft"}, {"+back"}},
+        {padWith(pad::Back), {"+back"}, {"+back"}},
+        {padWith(pad::DpadUp | pad::DpadLeft), {"+left", "+up"}, {"+left", "+up"}},
+        {padWith(0, 20000, -20000), {"+right", "+down"}, {"+right", "+down"}},
     };
     for (const Case& c : cases) {
         for (bool menu : {false, true}) {
@@ -182,11 +204,11 @@ TEST(InputRouting, StickHysteresis) {
     r.router.pollGamepad(padWith(0, -14000));  // between the thresholds from rest: nothing
     EXPECT_TRUE(r.take().empty());
     r.router.pollGamepad(padWith(0, -16385));
-    EXPECT_EQ(r.take(), (Events{"+-3"}));
+    EXPECT_EQ(r.take(), (Events{"+left"}));
     r.router.pollGamepad(padWith(0, -11501));  // held: stays pressed down to the inner threshold
     EXPECT_TRUE(r.take().empty());
     r.router.pollGamepad(padWith(0, -11500));
-    EXPECT_EQ(r.take(), (Events{"--3"}));
+    EXPECT_EQ(r.take(), (Events{"-left"}));
     r.router.pollGamepad(padWith(0, 0, 16384));  // exactly the outer threshold is not beyond it
     EXPECT_TRUE(r.take().empty());
 }
@@ -195,18 +217,18 @@ TEST(InputRouting, PadAndKeyboardShareCodesAndDisconnectReleases) {
     Recorder r;
     r.key(vk::Left, true);
     r.router.pollGamepad(padWith(pad::DpadLeft | pad::A));
-    EXPECT_EQ(r.take(), (Events{"+-3", "+-1"}));
+    EXPECT_EQ(r.take(), (Events{"+left", "+up"}));
     r.key(vk::Left, false);  // the pad still holds left
     EXPECT_TRUE(r.take().empty());
     PadState gone;
     r.router.pollGamepad(gone);
-    EXPECT_EQ(r.take(), (Events{"--3", "--1"}));
+    EXPECT_EQ(r.take(), (Events{"-left", "-up"}));
     EXPECT_FALSE(r.router.padConnected());
     // A pad connected later starts with nothing down.
     r.router.pollGamepad(padWith(0));
     EXPECT_TRUE(r.take().empty());
     r.router.pollGamepad(padWith(pad::A));
-    EXPECT_EQ(r.take(), (Events{"+-1"}));
+    EXPECT_EQ(r.take(), (Events{"+up"}));
 }
 
 TEST(InputRouting, ASinkThatDoesNotChooseGetsTheMenuMapping) {
@@ -218,11 +240,11 @@ TEST(InputRouting, ASinkThatDoesNotChooseGetsTheMenuMapping) {
     InputRouter router;
     router.setSink(&sink);
     router.translateKey(vk::Space, true, false);
-    EXPECT_EQ(sink.pressed, (std::vector<int32_t>{-5}));
+    EXPECT_EQ(sink.pressed, (std::vector<int32_t>{keycode::Select}));
 }
 
 TEST(InputRouting, TheGameSinkFeedsTheKeyLatchesWithTheMappingOfWhereTheGameIs) {
-    test::GameFixture fixture;  // -1 is key bit 1, -5 bit 8
+    test::GameFixture fixture;  // up is key bit 1, select bit 8
     test::StandInGame game;
     GameKeySink sink(game);
     InputRouter router;

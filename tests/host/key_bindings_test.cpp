@@ -9,6 +9,7 @@
 
 #include "host/display_settings.h"
 #include "runtime/file_io.h"
+#include "runtime/key_codes.h"
 #include "support/temp_dir.h"
 
 namespace tn {
@@ -93,7 +94,8 @@ TEST(KeyBindings, TheRouterPressesWhatTheBindingsSay) {
     router.pollGamepad(pad);
     pad.buttons = pad::A;  // jump's old button: nothing
     router.pollGamepad(pad);
-    EXPECT_EQ(sink.codes, (std::vector<int32_t>{-5, -1000 + 5, -1, -1000 + 1}));
+    EXPECT_EQ(sink.codes,
+              (std::vector<int32_t>{keycode::Select, -1000 - keycode::Select, keycode::Up, -1000 - keycode::Up}));
 }
 
 TEST(KeyBindings, TheFileBesideDisplayCfgIsReadAndItsProblemsLogged) {

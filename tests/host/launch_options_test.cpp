@@ -5,6 +5,8 @@
 #include <functional>
 #include <limits>
 
+#include "runtime/key_codes.h"
+
 namespace tn {
 
 void PrintTo(const ScriptedPress& p, std::ostream* os) { *os << p.keyCode << "@" << p.frame << ":" << p.duration; }
@@ -87,6 +89,11 @@ TEST(LaunchOptions, ParsesTheCommandLine) {
         {{"--press"},
          [](LaunchOptions& o) {
              o.presses = {{0, 0, 3}};
+         }},
+        // A key's name stands for its code; an unknown name reads as no number.
+        {{"--press", "right@350:20", "--press", "soft-right@4", "--press", "key7", "--press", "sideways@3:2"},
+         [](LaunchOptions& o) {
+             o.presses = {{keycode::Right, 350, 20}, {keycode::RightSoft, 4, 3}, {keycode::digit(7), 0, 3}, {0, 0, 3}};
          }},
         {{"--fuzz", "7"}, [](LaunchOptions& o) { o.fuzzSeed = 7; }},
         {{"--script", "play/a b.txt"}, [](LaunchOptions& o) { o.scriptPath = "play/a b.txt"; }},

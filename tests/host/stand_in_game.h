@@ -11,6 +11,7 @@
 #include "runtime/engine.h"
 #include "runtime/folders.h"
 #include "runtime/graphics.h"
+#include "runtime/key_codes.h"
 #include "support/temp_dir.h"
 
 namespace tn::test {
@@ -100,7 +101,7 @@ public:
 };
 
 // Saves into a scratch folder, and the key-bit table the tests use: bit 8
-// for -5 (select), bit 1 for -1 (up), bits 16.. for the digits.
+// for select, bit 1 for up, bits 16.. for the digits.
 struct GameFixture {
     TempDir dir;
     std::string previousSaves = savesFolder();
@@ -110,12 +111,12 @@ struct GameFixture {
         setSavesFolder(dir.file("saves"));
         std::copy(std::begin(Engine::keyCodes), std::end(Engine::keyCodes), previousCodes);
         std::fill(std::begin(Engine::keyCodes), std::end(Engine::keyCodes), 0);
-        Engine::keyCodes[1] = -1;
-        Engine::keyCodes[2] = -3;
-        Engine::keyCodes[5] = -4;
-        Engine::keyCodes[6] = -2;
-        Engine::keyCodes[8] = -5;
-        for (int d = 0; d <= 9; ++d) Engine::keyCodes[16 + d] = static_cast<int8_t>('0' + d);
+        Engine::keyCodes[1] = keycode::Up;
+        Engine::keyCodes[2] = keycode::Left;
+        Engine::keyCodes[5] = keycode::Right;
+        Engine::keyCodes[6] = keycode::Down;
+        Engine::keyCodes[8] = keycode::Select;
+        for (int d = 0; d <= 9; ++d) Engine::keyCodes[16 + d] = static_cast<int8_t>(keycode::digit(d));
     }
     ~GameFixture() {
         setSavesFolder(previousSaves);

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Replays: scripted dump runs of the game whose final frames must not change.
-# replays.txt holds one replay a line, "NAME SHA256 OPTIONS...", the options
-# following --dump FILE; the comment lines above an entry say what its frame
-# shows. Each replay runs in a fresh folder with fresh saves (or the seeded
-# records of --seed-saves NAME), on the demo data of the first build named.
+# replays.txt holds one replay a line, "NAME SHA256 [HARNESS OPTIONS] --
+# PROGRAM OPTIONS": the program's options follow --dump FILE (a press script
+# is named relative to this folder); the harness's own come before "--":
+#   --seed-saves NAME    the run starts with the records of tests/replay/saves/NAME
+#   --expect-saves NAME  afterwards the saves folder must hold exactly the
+#                        records of tests/replay/saves/NAME
+# The comment lines above an entry say what its frame shows. Each replay runs
+# in a fresh folder with fresh saves (or the seeded ones), on the demo data of
+# the first build named.
 #
 #   run.sh BUILD_DIR...                check every replay on every build named (the
 #                                      headless Linux one and the Windows one under
@@ -59,8 +64,9 @@ trap 'rm -rf "$scratch"; [ -z "${stop_wine:-}" ] || wine_stop' EXIT
 data=$(sed -n 's/^TN_DEMO_DATA_DIR:INTERNAL=//p' "${builds[0]}/CMakeCache.txt")
 [ -f "$data/RP1" ] || { echo "replay: no demo data at '$data'" >&2; exit 1; }
 
-# One replay on build number $1 with options $2; the frame goes to $3 and
-# the program's exit code to $code.
+# One replay on build number $1 with program options $2 and the harness
+# options in $seed_saves and $expect_saves; the frame goes to $3 and the
+# program's exit code to $code.
 run_one() {
   local exe=${exes[$1]} options=$2 frame=$3 work
   local wine=() z=""
@@ -75,19 +81,8 @@ run_one() {
   fi
   work=$(mktemp -d)
   mkdir -p "$work/saves"
-  # "--seed-saves NAME" (not a program option) starts the run with the
-  # records of tests/replay/saves/NAME in its saves folder.
-  if [[ " $options " =~ \ --seed-saves\ ([^ ]+) ]]; then
-    cp "$here/saves/${BASH_REMATCH[1]}"/* "$work/saves/"
-    options=${options/--seed-saves ${BASH_REMATCH[1]}/}
-  fi
-  # "--expect-saves NAME" (not a program option either): afterwards the saves
-  # folder must hold exactly the records of tests/replay/saves/NAME.
-  local expect=""
-  if [[ " $options " =~ \ --expect-saves\ ([^ ]+) ]]; then
-    expect=${BASH_REMATCH[1]}
-    options=${options/--expect-saves $expect/}
-  fi
+  [ -z "$seed_saves" ] || cp "$here/saves/$seed_saves"/* "$work/saves/"
+  local expect=$expect_saves
   # A press script is named relative to this folder.
   if [[ " $options " =~ \ --script\ ([^ ]+) ]]; then
     options=${options/--script ${BASH_REMATCH[1]}/--script $z$here/${BASH_REMATCH[1]}}
@@ -138,8 +133,26 @@ for i in "${!exes[@]}"; do [ "${exes[$i]%.exe}" = "${exes[$i]}" ] || order+=("$i
 passed=0
 failed=0
 changed=()
-while read -r name hash options; do
+while read -r name hash rest; do
   case "$name" in '' | '#'*) continue ;; esac
+  # The harness's options, then "--" and the program's.
+  seed_saves=""
+  expect_saves=""
+  read -r -a words <<<"$rest"
+  w=0
+  while [ "$w" -lt ${#words[@]} ] && [ "${words[$w]}" != "--" ]; do
+    case "${words[$w]}" in
+      --seed-saves) seed_saves=${words[$((w + 1))]:-} ;;
+      --expect-saves) expect_saves=${words[$((w + 1))]:-} ;;
+      *) break ;;
+    esac
+    w=$((w + 2))
+  done
+  if [ "$w" -ge ${#words[@]} ] || [ "${words[$w]}" != "--" ]; then
+    echo "replay $name: replays.txt: not \"NAME SHA256 [--seed-saves NAME] [--expect-saves NAME] -- OPTIONS\"" >&2
+    exit 2
+  fi
+  options="${words[*]:$((w + 1))}"
   if [ "$mode" = record ] && [ -n "$only" ] && [ "$name" != "$only" ]; then continue; fi
   ok=1
   hashes=()

@@ -7,6 +7,7 @@
 
 #include "runtime/file_io.h"
 #include "runtime/folders.h"
+#include "runtime/key_codes.h"
 #include "runtime/record_store.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
@@ -20,10 +21,13 @@ using test::TestEngine;
 // The game's key-bit table: entry n holds the code that owns bit n.
 void fillKeyCodes() {
     std::fill(std::begin(Engine::keyCodes), std::end(Engine::keyCodes), 0);
-    const int8_t codes[][2] = {{1, -1},  {2, -3},   {3, 35},   {4, -8},   {5, -4},  {6, -2}, {8, -5},
-                               {10, 42}, {13, -36}, {14, -37}, {15, -11}, {27, -6}, {29, -7}};
+    const int8_t codes[][2] = {{1, keycode::Up},        {2, keycode::Left},    {3, keycode::Pound},
+                               {4, keycode::Back8},     {5, keycode::Right},   {6, keycode::Down},
+                               {8, keycode::Select},    {10, keycode::Star},   {13, keycode::Unread36},
+                               {14, keycode::Unread37}, {15, keycode::Back11}, {27, keycode::LeftSoft},
+                               {29, keycode::RightSoft}};
     for (const auto& c : codes) Engine::keyCodes[c[0]] = c[1];
-    for (int d = 0; d <= 9; ++d) Engine::keyCodes[16 + d] = static_cast<int8_t>('0' + d);
+    for (int d = 0; d <= 9; ++d) Engine::keyCodes[16 + d] = static_cast<int8_t>(keycode::digit(d));
 }
 
 constexpr int32_t up = 1 << 1, left = 1 << 2, fire = 1 << 8;
@@ -130,8 +134,8 @@ TEST_F(EngineTest, TextTableThroughTheEngine) {
 
 TEST_F(EngineTest, TapBetweenTicksIsPressedHeldAndReleasedOnce) {
     TestEngine e;
-    e.keyEvent(-1, true);
-    e.keyEvent(-1, false);
+    e.keyEvent(keycode::Up, true);
+    e.keyEvent(keycode::Up, false);
     e.tickKeys();
     EXPECT_EQ(e.pressedKeys, up);
     EXPECT_EQ(e.downKeys, up);
@@ -142,18 +146,18 @@ TEST_F(EngineTest, TapBetweenTicksIsPressedHeldAndReleasedOnce) {
 
 TEST_F(EngineTest, HeldKeyAcrossTicks) {
     TestEngine e;
-    e.keyEvent(-3, true);
+    e.keyEvent(keycode::Left, true);
     e.tickKeys();
     EXPECT_EQ(e.pressedKeys, left);
     EXPECT_EQ(e.downKeys, left);
     EXPECT_EQ(e.releasedKeys, 0);
-    e.keyEvent(-3, true);  // a second press while held does not press again after the first tick
+    e.keyEvent(keycode::Left, true);  // a second press while held does not press again after the first tick
     e.tickKeys();
     EXPECT_EQ(e.pressedKeys, left);
     e.tickKeys();
     EXPECT_EQ(e.pressedKeys, 0);
     EXPECT_EQ(e.downKeys, left);
-    e.keyEvent(-3, false);
+    e.keyEvent(keycode::Left, false);
     e.tickKeys();
     EXPECT_EQ(e.pressedKeys, 0);
     EXPECT_EQ(e.downKeys, 0);
@@ -167,13 +171,13 @@ TEST_F(EngineTest, KeyCodesMapToTheirBits) {
     e.keyEvent(-99, true);
     EXPECT_EQ(e.pendingPressed | e.pendingHeld, 0);
     e.keyEvent('5', true);
-    e.keyEvent(-7, true);
+    e.keyEvent(keycode::RightSoft, true);
     EXPECT_EQ(e.pendingPressed, (1 << 21) | (1 << 29));
     Engine::keyCodes[30] = -5;  // one code may own several bits
-    e.keyEvent(-5, true);
+    e.keyEvent(keycode::Select, true);
     EXPECT_EQ(e.pendingHeld & (fire | (1 << 30)), fire | (1 << 30));
-    Engine::keyCodes[31] = 42;
-    e.keyEvent(42, true);
+    Engine::keyCodes[31] = keycode::Star;
+    e.keyEvent(keycode::Star, true);
     EXPECT_LT(e.pendingHeld, 0);  // bit 31 is the sign bit
 }
 
@@ -184,8 +188,8 @@ TEST_F(EngineTest, EventsReleaseKeysThatWereDown) {
     for (const auto& events : eventRuns) {
         SCOPED_TRACE(::testing::PrintToString(events));
         TestEngine e;
-        e.keyEvent(-1, true);
-        e.keyEvent(-5, true);
+        e.keyEvent(keycode::Up, true);
+        e.keyEvent(keycode::Select, true);
         e.tickKeys();
         e.tickKeys();
         ASSERT_EQ(e.downKeys, up | fire);
@@ -196,8 +200,8 @@ TEST_F(EngineTest, EventsReleaseKeysThatWereDown) {
         EXPECT_TRUE(e.repaintRequested);
         EXPECT_EQ(e.pressedKeys | e.downKeys | e.releasedKeys, 0);
         // The host lets go of the physical keys while the game is paused.
-        e.keyEvent(-1, false);
-        e.keyEvent(-5, false);
+        e.keyEvent(keycode::Up, false);
+        e.keyEvent(keycode::Select, false);
         e.tickKeys();
         EXPECT_EQ(e.releasedKeys, up | fire);
         EXPECT_EQ(e.pressedKeys, 0);
@@ -209,10 +213,10 @@ TEST_F(EngineTest, EventsReleaseKeysThatWereDown) {
 
 TEST_F(EngineTest, KeyPressedAgainAfterAResetIsAFreshPress) {
     TestEngine e;
-    e.keyEvent(-1, true);
+    e.keyEvent(keycode::Up, true);
     e.tickKeys();
     e.resetKeys();
-    e.keyEvent(-1, true);
+    e.keyEvent(keycode::Up, true);
     e.tickKeys();
     EXPECT_EQ(e.pressedKeys, up);
     EXPECT_EQ(e.downKeys, up);

@@ -266,7 +266,7 @@ def mode_options(mode, recipe, frames):
         return ["--level", f"{recipe['level']}:0", "--fuzz", fuzz, "--frames", str(frames), "--clock", "1000"]
     # Load game from the title, slot 1, then select on the star chart; the
     # random keys after frame 500 pick other destinations and play them.
-    return ["--press", "-2@200:2", "--press", "-5@205:2", "--press", "-5@210:2", "--press", "-5@260:1",
+    return ["--press", "down@200:2", "--press", "fire@205:2", "--press", "fire@210:2", "--press", "fire@260:1",
             "--fuzz", fuzz, "--frames", str(frames), "--clock", "1000"]
 
 

@@ -17,41 +17,36 @@
 //   msgs on|off
 //   include FILE    the commands of FILE, beside this plan
 //   enemies         prints the room's enemies (slot, type, position, hit points)
-// COND is FIELD OP NUMBER (or FIELD NUMBER for =) with OP one of = != < > <= >= and FIELD one of
+// COND is FIELD OP VALUE (or FIELD VALUE for =) with OP one of = != < > <= >= and FIELD one of
 // state front level room x y row action jump hp msg msgid cursor bolts weapon ammo enemies
-// (x and y in pixels). Each command that lets time pass prints the state it
-// ended in, so a plan is written a step at a time.
+// (x and y in pixels). A value is a number; one of state may also be the
+// screen's name (playing, galaxy-map, results, ...: tools/route/plan.cpp).
+// KEY is a key's name or code as in press scripts. A fault in a plan is told
+// as FILE:LINE: before anything runs. Each command that lets time pass prints
+// the state it ended in, so a plan is written a step at a time.
 #include <cstdio>
 #include <fstream>
-#include <map>
-#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "game/enemy.h"
 #include "game/game.h"
 #include "game/game_factory.h"
+#include "game/state_line.h"
 #include "host/dump_run.h"
 #include "host/game_hooks.h"
 #include "host/native/message_box_native.h"
 #include "host/program.h"
+#include "host/script_words.h"
 #include "runtime/engine.h"
 #include "runtime/file_io.h"
 #include "runtime/graphics.h"
+#include "runtime/key_codes.h"
+#include "tools/route/plan.h"
 
 namespace tn {
 namespace {
-
-const std::map<std::string, int32_t> kKeys = {{"up", -1},   {"down", -2}, {"left", -3}, {"right", -4}, {"fire", -5},
-                                              {"soft", -6}, {"back", -7}, {"star", 42}, {"pound", 35}, {"key0", 48},
-                                              {"key1", 49}, {"key2", 50}, {"key3", 51}, {"key4", 52},  {"key5", 53},
-                                              {"key6", 54}, {"key7", 55}, {"key8", 56}, {"key9", 57}};
-
-std::string keyName(int32_t code) {
-    for (const auto& k : kKeys)
-        if (k.second == code) return k.first;
-    return std::to_string(code);
-}
 
 int32_t fieldOf(const Game& g, const std::string& f) {
     if (f == "state") return g.gameState;
@@ -81,113 +76,15 @@ int32_t fieldOf(const Game& g, const std::string& f) {
     throw std::runtime_error("unknown field '" + f + "'");
 }
 
-struct Cond {
-    std::string field, op;
-    int32_t value = 0;
-    bool holds(const Game& g) const {
-        int32_t v = fieldOf(g, field);
-        if (op == "=") return v == value;
-        if (op == "!=") return v != value;
-        if (op == "<") return v < value;
-        if (op == ">") return v > value;
-        if (op == "<=") return v <= value;
-        if (op == ">=") return v >= value;
-        throw std::runtime_error("unknown operator '" + op + "'");
-    }
-};
-
-struct Command {
-    int line = 0;
-    std::string file;
-    std::string verb;           // wait at press hold tap shot trace msgs waituntil holduntil
-    std::vector<int32_t> keys;  // press, hold, tap, holduntil
-    int32_t count = 0;          // frames
-    std::vector<Cond> conds;    // the until commands: all must hold
-    int32_t max = 2000;         // the until commands give up after this many frames
-    std::string text;           // shot name, msgs on/off
-};
-
-bool isOperator(const std::string& w) {
-    return w == "=" || w == "!=" || w == "<" || w == ">" || w == "<=" || w == ">=";
-}
-
-int32_t keyCode(const std::string& w) {
-    auto it = kKeys.find(w);
-    if (it != kKeys.end()) return it->second;
-    return std::stoi(w);
-}
-
-std::vector<Command> readPlan(const std::string& path, int depth = 0) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    if (depth > 8) throw std::runtime_error(path + ": includes nested too deep");
-    std::string folder = path.find('/') == std::string::npos ? "." : path.substr(0, path.rfind('/'));
-    std::vector<Command> plan;
-    std::string line;
-    for (int n = 1; std::getline(in, line); ++n) {
-        if (size_t h = line.find('#'); h != std::string::npos) line.resize(h);
-        std::istringstream ws(line);
-        std::vector<std::string> w;
-        for (std::string s; ws >> s;) w.push_back(s);
-        if (w.empty()) continue;
-        if (w[0] == "include") {
-            for (Command& c : readPlan(w.at(1)[0] == '/' ? w.at(1) : folder + "/" + w.at(1), depth + 1))
-                plan.push_back(c);
-            continue;
-        }
-        Command c;
-        c.line = n;
-        c.file = path;
-        c.verb = w[0];
-        size_t until = 0;
-        for (size_t i = 0; i < w.size(); ++i)
-            if (w[i] == "until") until = i;
-        if (until) {
-            if (c.verb == "wait") {
-                c.verb = "waituntil";
-            } else if (c.verb == "tapping") {
-                c.verb = "tapuntil";
-                std::stringstream ks(w.at(1));
-                for (std::string k; std::getline(ks, k, '+');) c.keys.push_back(keyCode(k));
-            } else if (c.verb == "hold") {
-                c.verb = "holduntil";
-                std::stringstream ks(w[1]);
-                for (std::string k; std::getline(ks, k, '+');) c.keys.push_back(keyCode(k));
-            } else {
-                throw std::runtime_error(path + ":" + std::to_string(n) + ": 'until' only after wait, hold or tapping");
-            }
-            for (size_t i = until + 1; i < w.size();) {
-                if (w[i] == "and") {
-                    ++i;
-                } else if (w[i] == "max" && i + 1 < w.size()) {
-                    c.max = std::stoi(w[i + 1]);
-                    i += 2;
-                } else if (i + 2 < w.size() && isOperator(w[i + 1])) {
-                    c.conds.push_back({w[i], w[i + 1], std::stoi(w[i + 2])});
-                    i += 3;
-                } else if (i + 1 < w.size()) {
-                    c.conds.push_back({w[i], "=", std::stoi(w[i + 1])});
-                    i += 2;
-                } else {
-                    throw std::runtime_error(path + ":" + std::to_string(n) + ": a condition is FIELD OP NUMBER");
-                }
-            }
-        } else if (c.verb == "wait" || c.verb == "at" || c.verb == "trace") {
-            c.count = std::stoi(w.at(1));
-        } else if (c.verb == "press" || c.verb == "hold") {
-            c.keys.push_back(keyCode(w.at(1)));
-            c.count = w.size() > 2 ? std::stoi(w[2]) : 2;
-        } else if (c.verb == "tap") {
-            c.keys.push_back(keyCode(w.at(1)));
-        } else if (c.verb == "enemies") {
-        } else if (c.verb == "shot" || c.verb == "msgs") {
-            c.text = w.at(1);
-        } else {
-            throw std::runtime_error(path + ":" + std::to_string(n) + ": unknown command '" + c.verb + "'");
-        }
-        plan.push_back(c);
-    }
-    return plan;
+bool holds(const PlanCondition& c, const Game& g) {
+    int32_t v = fieldOf(g, c.field);
+    if (c.op == "=") return v == c.value;
+    if (c.op == "!=") return v != c.value;
+    if (c.op == "<") return v < c.value;
+    if (c.op == ">") return v > c.value;
+    if (c.op == "<=") return v <= c.value;
+    if (c.op == ">=") return v >= c.value;
+    throw std::runtime_error("unknown operator '" + c.op + "'");
 }
 
 std::string base(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
@@ -198,7 +95,7 @@ struct Press {
 
 class Router : public DumpObserver {
 public:
-    explicit Router(std::vector<Command> plan) : plan_(std::move(plan)) {}
+    explicit Router(std::vector<PlanCommand> plan) : plan_(std::move(plan)) {}
 
     void beforeFrame(int32_t frame, Engine& engine) override {
         if (frame == 0) advance(0);
@@ -243,7 +140,7 @@ public:
                 out << "shot " << shots_[shot].second << "\n";
             }
             moveTo(p.frame);
-            out << "press " << keyName(p.key) << " " << p.duration << "\n";
+            out << "press " << script::keyName(p.key) << " " << p.duration << "\n";
         }
         for (; shot < shots_.size(); ++shot) {
             moveTo(shots_[shot].first);
@@ -255,14 +152,9 @@ public:
 private:
     Game& game() { return *game_; }
 
-    void say(const Command& c, int32_t t) {
-        const Game& g = game();
-        std::printf(
-            "%s:%d at %d: state %d front %d level %d room %d x %d y %d row %d action %d jump %d hp %d msg %d:%d "
-            "cursor %d weapon %d:%d\n",
-            base(c.file).c_str(), c.line, t, g.gameState, g.frontScreen, g.currentLevel, g.currentRoom, g.playerX >> 8,
-            g.playerY >> 8, g.playerRow, g.playerAction, g.jumpPhase, g.health, g.messageOpen ? 1 : 0, g.messageId,
-            g.menuCursor, g.currentWeapon, g.ammo.at(g.currentWeapon));
+    void say(const PlanCommand& c, int32_t t) {
+        std::printf("%s:%d at %d: %s\n", base(c.file).c_str(), c.line, t,
+                    stateLine(game(), StateLineEnd::Weapon).c_str());
     }
 
     void press(int32_t key, int32_t t, int32_t n) { presses_.push_back({key, t, n}); }
@@ -283,7 +175,7 @@ private:
             }
         }
         while (index_ < plan_.size()) {
-            Command& c = plan_[index_];
+            PlanCommand& c = plan_[index_];
             if (c.verb == "press" || c.verb == "tap") {
                 press(c.keys[0], t, c.verb == "tap" ? 2 : c.count);
                 if (c.verb == "tap") {
@@ -331,7 +223,7 @@ private:
                         for (size_t k = 1; k < c.keys.size(); ++k) press(c.keys[k], t, 0);  // held meanwhile
                 }
                 bool all = true;
-                for (const Cond& cond : c.conds) all = all && cond.holds(g);
+                for (const PlanCondition& cond : c.conds) all = all && holds(cond, g);
                 if (!all && t > since_ && t - since_ >= c.max) {
                     std::printf("%s:%d: gave up after %d frames\n", base(c.file).c_str(), c.line, c.max);
                     say(c, t);
@@ -361,14 +253,14 @@ private:
             return false;
         }
         // Messages are paged with fire while the plan holds fire neither.
-        if (autoMessages_ && g.messageOpen && !held(-5, t) && t - lastMessageTap_ >= 3) {
-            press(-5, t, 1);
+        if (autoMessages_ && g.messageOpen && !held(keycode::Select, t) && t - lastMessageTap_ >= 3) {
+            press(keycode::Select, t, 1);
             lastMessageTap_ = t;
         }
         return true;
     }
 
-    std::vector<Command> plan_;
+    std::vector<PlanCommand> plan_;
     size_t index_ = 0;
     bool started_ = false;
     int32_t until_ = 0, since_ = 0, end_ = 0, lastMessageTap_ = -10;
@@ -389,7 +281,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        tn::Router router(tn::readPlan(argv[1]));
+        tn::Plan plan = tn::readPlan(argv[1]);
+        if (!plan.error.empty()) {
+            std::fprintf(stderr, "tn_route: %s\n", plan.error.c_str());
+            return 1;
+        }
+        tn::Router router(std::move(plan.commands));
         std::vector<std::string> args = {"tinhollow_port", "--dump", std::string(argv[2]) + ".bmp", "--frames",
                                          "2000000"};
         for (int i = 3; i < argc; ++i) args.push_back(argv[i]);

@@ -131,7 +131,7 @@ dump_frame() {
     || fail "dump run $1"
 }
 dump_frame title --frames 300
-dump_frame info --frames 300 --press -1@200:2 --press -1@205:2 --press -5@210:2
+dump_frame info --frames 300 --press up@200:2 --press up@205:2 --press fire@210:2
 mkdir -p "$work/third/saves"
 "$wine" "$game" --data "$work/data" --saves "$work/third/saves" --windowed &
 pid=$!

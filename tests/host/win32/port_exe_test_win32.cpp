@@ -117,8 +117,8 @@ TEST_F(PortExe, DumpRunsWithTheClockOptionAreByteIdentical) {
     writePacks(dir.file("data"));
     auto args = [&](const std::string& out) {
         return std::vector<std::string>{"--data",  dir.file("data"), "--saves", dir.file("saves"), "--frames",
-                                        "120",     "--clock",        "1000",    "--press",         "-5@10:30",
-                                        "--press", "-3@40:5",        "--dump",  dir.file(out)};
+                                        "120",     "--clock",        "1000",    "--press",         "fire@10:30",
+                                        "--press", "left@40:5",      "--dump",  dir.file(out)};
     };
     EXPECT_EQ(runPort(exe, args("a.bmp")), 0u);
     Sleep(50);  // a wall clock would have moved on by now
