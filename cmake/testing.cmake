@@ -15,8 +15,16 @@ function(tn_setup_googletest)
   endif()
 endfunction()
 
+# Every test carries one label, which scripts/test.sh selects by:
+#   unit    a test program or a short scripted check, no screen
+#   replay  the scripted dump runs with their recorded frames
+#   gui     runs under Wine on a virtual screen (Xvfb)
+#   fuzz    a libFuzzer harness (fuzz build only)
+#   soak    randomised trials (the kill-during-save series; the long runs are
+#           scripts/soak.sh and scripts/kill_trials.sh)
 # tn_add_gtest(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l])
-# Under the MinGW build the test runs through Wine (CMAKE_CROSSCOMPILING_EMULATOR).
+# The label is unit unless LABELS names another. Under the MinGW build the
+# test runs through Wine (CMAKE_CROSSCOMPILING_EMULATOR).
 function(tn_add_gtest name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -25,9 +33,10 @@ function(tn_add_gtest name)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "TN_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/tmp/${name}")
-  if(T_LABELS)
-    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+  if(NOT T_LABELS)
+    set(T_LABELS unit)
   endif()
+  set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
   file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/tmp/${name})
 endfunction()
 
