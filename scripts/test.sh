@@ -7,9 +7,10 @@
 # and the release zip installed and played on a new Wine prefix.
 #   test.sh           all of the above
 #   test.sh --quick   the inner loop: the layout and format checks, the native
-#                     build's unit and replay tests, the Windows build and all
-#                     its tests (replays on both builds); no hostile data, soak
-#                     or kill trials, fuzz harnesses, release package or run
+#                     build's unit and replay tests, the Windows build and its
+#                     tests but the windowed ones (replays on both builds); no
+#                     GUI tests, hostile data, soak or kill trials, fuzz
+#                     harnesses, release package or run
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -67,7 +68,12 @@ cmake --build "$build/windows" -j "$jobs"
 [ $quick = 1 ] || cmake --build "$build/windows" -j "$jobs" --target package_release
 source scripts/wine_env.sh "$build/windows"
 status=0
-ctest --test-dir "$build/windows" -j "$jobs" --output-on-failure || status=$?
+if [ $quick = 1 ]; then
+  windows_tests=(-LE gui)
+else
+  windows_tests=()
+fi
+ctest --test-dir "$build/windows" -j "$jobs" --output-on-failure ${windows_tests[@]+"${windows_tests[@]}"} || status=$?
 wine_stop
 
 if [ $quick = 0 ]; then

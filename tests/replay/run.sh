@@ -90,10 +90,10 @@ run_one() {
   code=0
   # A frame left by this build's previous replay must not stand in for one
   # this run failed to write.
-  rm -f "$scratch/$1.bmp" "$scratch/$1.err"
+  rm -f "$sc/$1.bmp" "$sc/$1.err"
   # shellcheck disable=SC2086
   (cd "$work" && "${wine[@]}" "$exe" --data "$z$data" --saves "$z$work/saves" --dump "$z$work/frame.bmp" \
-    $options >/dev/null 2>"$scratch/$1.err") || code=$?
+    $options >/dev/null 2>"$sc/$1.err") || code=$?
   saves_ok=1
   if [ -n "$expect" ]; then
     if ! diff -r "$here/saves/$expect" "$work/saves" >/dev/null; then
@@ -103,14 +103,14 @@ run_one() {
     fi
   fi
   rm -f "$frame"
-  # The frame stays in this run's scratch folder as well (read from there:
+  # The frame stays in this replay's scratch folder as well (read from there:
   # another run of this script may be writing the same replay-out file).
   if [ -f "$work/frame.bmp" ]; then
-    mv "$work/frame.bmp" "$scratch/$1.bmp"
-    cp "$scratch/$1.bmp" "$frame.$$" && mv -f "$frame.$$" "$frame"
+    mv "$work/frame.bmp" "$sc/$1.bmp"
+    cp "$sc/$1.bmp" "$frame.$$" && mv -f "$frame.$$" "$frame"
   fi
   rm -rf "$work"
-  [ -f "$scratch/$1.bmp" ] && [ $saves_ok -eq 1 ]
+  [ -f "$sc/$1.bmp" ] && [ $saves_ok -eq 1 ]
 }
 
 # The accepted frame of a hash, from any build's cache.
@@ -130,9 +130,12 @@ for b in "${builds[@]}"; do mkdir -p "$b/replay-out/accepted"; done
 order=()
 for i in "${!exes[@]}"; do [ "${exes[$i]%.exe}" != "${exes[$i]}" ] || order+=("$i"); done
 for i in "${!exes[@]}"; do [ "${exes[$i]%.exe}" = "${exes[$i]}" ] || order+=("$i"); done
-passed=0
-failed=0
-changed=()
+# Every line is read first: a malformed one stops the run before any replay.
+names=()
+want=()
+seeds=()
+expects=()
+program_options=()
 while read -r name hash rest; do
   case "$name" in '' | '#'*) continue ;; esac
   # The harness's options, then "--" and the program's.
@@ -154,6 +157,22 @@ while read -r name hash rest; do
   fi
   options="${words[*]:$((w + 1))}"
   if [ "$mode" = record ] && [ -n "$only" ] && [ "$name" != "$only" ]; then continue; fi
+  names+=("$name")
+  want+=("$hash")
+  seeds+=("$seed_saves")
+  expects+=("$expect_saves")
+  program_options+=("$options")
+done <"$list"
+
+# Replay number $1: its runs on every build, what they say on standard
+# output, "ok" or "failed" in its scratch folder's result file.
+one_replay() {
+  local k=$1
+  local name=${names[$k]} hash=${want[$k]} options=${program_options[$k]}
+  seed_saves=${seeds[$k]}
+  expect_saves=${expects[$k]}
+  sc=$scratch/r$k
+  mkdir -p "$sc"
   ok=1
   hashes=()
   codes=()
@@ -174,16 +193,16 @@ while read -r name hash rest; do
       if [ "$try" -lt "$tries" ] &&
         { [ "$written" -eq 0 ] || { [ -n "$native_code" ] && [ "$code" != "$native_code" ]; }; }; then
         echo "replay $name: ${exes[$i]} did not finish (exit code $code, frame written: $written), run again;" \
-          "it said: $(tail -n 3 "$scratch/$i.err" 2>/dev/null | tr '\n' ' ')"
+          "it said: $(tail -n 3 "$sc/$i.err" 2>/dev/null | tr '\n' ' ')"
         continue
       fi
       break
     done
     if [ "$written" -eq 1 ]; then
-      hashes[i]=$(sha256sum "$scratch/$i.bmp" | cut -d' ' -f1)
+      hashes[i]=$(sha256sum "$sc/$i.bmp" | cut -d' ' -f1)
     else
       echo "replay $name: no frame written by ${exes[$i]}, or its saves differ (exit code $code);" \
-        "it said: $(tail -n 3 "$scratch/$i.err" 2>/dev/null | tr '\n' ' ')"
+        "it said: $(tail -n 3 "$sc/$i.err" 2>/dev/null | tr '\n' ' ')"
       hashes[i]=none
       ok=0
     fi
@@ -205,8 +224,8 @@ while read -r name hash rest; do
   if [ "$mode" = check ]; then
     for i in "${!builds[@]}"; do
       if [ "${hashes[$i]}" = "$hash" ]; then
-        cp "$scratch/$i.bmp" "${builds[$i]}/replay-out/accepted/$hash.$$" &&
-          mv -f "${builds[$i]}/replay-out/accepted/$hash.$$" "${builds[$i]}/replay-out/accepted/$hash.bmp"
+        cp "$sc/$i.bmp" "${builds[$i]}/replay-out/accepted/$hash.$$.$k" &&
+          mv -f "${builds[$i]}/replay-out/accepted/$hash.$$.$k" "${builds[$i]}/replay-out/accepted/$hash.bmp"
       elif [ "${hashes[$i]}" != none ]; then
         echo "replay $name: frame changed on ${exes[$i]} ($hash -> ${hashes[$i]}), see ${builds[$i]}/replay-out/$name.bmp"
         ok=0
@@ -214,11 +233,11 @@ while read -r name hash rest; do
     done
   elif [ $ok -eq 1 ]; then
     out="${builds[0]}/replay-out"
-    /usr/bin/convert "$scratch/0.bmp" "$out/$name.png"
+    /usr/bin/convert "$sc/0.bmp" "$out/$name.png"
     if [ "$first" != "$hash" ]; then
-      changed+=("$name")
+      touch "$sc/changed"
       if old=$(accepted "$hash"); then
-        /usr/bin/convert "$old" \( -size 8x320 xc:magenta \) "$scratch/0.bmp" -gravity center +append \
+        /usr/bin/convert "$old" \( -size 8x320 xc:magenta \) "$sc/0.bmp" -gravity center +append \
           "$out/$name.changed.png"
         echo "replay $name changed: $hash -> $first (old | new: $out/$name.changed.png)"
       else
@@ -237,8 +256,26 @@ for i, line in enumerate(lines):
 open(path, "w").write("\n".join(lines))
 PY
   fi
-  if [ $ok -eq 1 ]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
-done <"$list"
+  if [ $ok -eq 1 ]; then echo ok >"$sc/result"; else echo failed >"$sc/result"; fi
+}
+
+# Replays run side by side in check mode (each in a folder of its own);
+# recording rewrites replays.txt, so one at a time.
+if [ "$mode" = record ]; then parallel=1; else parallel=${TN_REPLAY_JOBS:-$(($(nproc) / 2 > 0 ? $(nproc) / 2 : 1))}; fi
+for k in "${!names[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$parallel" ]; do wait -n || true; done
+  mkdir -p "$scratch/r$k"
+  one_replay "$k" >"$scratch/r$k/log" 2>&1 &
+done
+wait
+passed=0
+failed=0
+changed=()
+for k in "${!names[@]}"; do
+  cat "$scratch/r$k/log"
+  if [ "$(cat "$scratch/r$k/result" 2>/dev/null)" = ok ]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+  [ ! -f "$scratch/r$k/changed" ] || changed+=("${names[$k]}")
+done
 if [ "$mode" = record ]; then echo "replay: ${#changed[@]} changed${changed:+: ${changed[*]}}"; fi
 echo "replay: $passed passed, $failed failed on ${#builds[@]} build(s)"
 [ "$failed" -eq 0 ]
