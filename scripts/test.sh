@@ -7,10 +7,10 @@
 # and the release zip installed and played on a new Wine prefix.
 #   test.sh           all of the above
 #   test.sh --quick   the inner loop: the layout and format checks, the native
-#                     build's unit and replay tests, the Windows build and its
-#                     tests but the windowed ones (replays on both builds); no
-#                     GUI tests, hostile data, soak or kill trials, fuzz
-#                     harnesses, release package or run
+#                     build's unit tests and replays, the Windows build and its
+#                     unit tests; not the replays on both builds, the windowed
+#                     tests, hostile data, soak or kill trials, fuzz harnesses,
+#                     release package or run
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -69,7 +69,7 @@ cmake --build "$build/windows" -j "$jobs"
 source scripts/wine_env.sh "$build/windows"
 status=0
 if [ $quick = 1 ]; then
-  windows_tests=(-LE gui)
+  windows_tests=(-LE 'gui|replay')
 else
   windows_tests=()
 fi

@@ -262,7 +262,21 @@ PY
 # Replays run side by side in check mode (each in a folder of its own);
 # recording rewrites replays.txt, so one at a time.
 if [ "$mode" = record ]; then parallel=1; else parallel=${TN_REPLAY_JOBS:-$(($(nproc) / 2 > 0 ? $(nproc) / 2 : 1))}; fi
-for k in "${!names[@]}"; do
+# The longest first (by frames asked for, or a script's last "at"), so that
+# no long one starts last.
+frames_of() {
+  local o=" $1 " n=0
+  [[ $o =~ \ --frames\ ([0-9]+) ]] && n=${BASH_REMATCH[1]}
+  if [[ $o =~ \ --script\ ([^ ]+) ]]; then
+    local last
+    last=$(sed -n 's/^at \([0-9]*\).*/\1/p' "$here/${BASH_REMATCH[1]}" 2>/dev/null | sort -n | tail -n 1)
+    [ "${last:-0}" -le "$n" ] || n=$last
+  fi
+  echo "$n"
+}
+mapfile -t run_order < <(for k in "${!names[@]}"; do echo "$(frames_of "${program_options[$k]}") $k"; done |
+  sort -k1,1nr -k2,2n | cut -d' ' -f2)
+for k in "${run_order[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$parallel" ]; do wait -n || true; done
   mkdir -p "$scratch/r$k"
   one_replay "$k" >"$scratch/r$k/log" 2>&1 &
