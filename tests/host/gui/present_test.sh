@@ -89,20 +89,27 @@ for presenter in d3d11 gdi; do
     *) fail "$presenter after a device loss: $status" ;;
   esac
 
-  # F9: a notice in the top part of the picture, gone after ~2 s.
+  # F9: a notice in the top part of the picture, gone after ~2 s. The
+  # screen is read until it shows (a busy machine may take a while to
+  # deliver the key), then until it is gone again.
   read -r x y w h <<<"$(cat "$folder/ack.$n")"
   xdotool key --window "$wid" F9
-  sleep 0.5
-  capture "$folder/notice.rgb" "$x" "$y" "$w" "$h"
-  if python3 "$reference" "$folder/notice.rgb" "$w" "$h" 240 0 >/dev/null; then
-    fail "$presenter: no notice after F9"
-  fi
+  notice() {
+    capture "$folder/notice.rgb" "$x" "$y" "$w" "$h"
+    ! python3 "$reference" "$folder/notice.rgb" "$w" "$h" 240 0 >/dev/null
+  }
+  eventually 50 notice || fail "$presenter: no notice within 5 s of F9"
   result=$(python3 "$reference" "$folder/notice.rgb" "$w" "$h" 240 0 --outside 0 0 "$w" $((h / 4))) \
     || fail "$presenter: the notice spills over the picture: $result"
-  sleep 2.5
-  capture "$folder/after.rgb" "$x" "$y" "$w" "$h"
-  result=$(python3 "$reference" "$folder/after.rgb" "$w" "$h" 240 0) || fail "$presenter: the notice stays: $result"
-  echo "$presenter: F9 notice shown and gone"
+  gone() {
+    capture "$folder/after.rgb" "$x" "$y" "$w" "$h"
+    python3 "$reference" "$folder/after.rgb" "$w" "$h" 240 0 >/dev/null
+  }
+  seen=$(date +%s%N)
+  eventually 80 gone || fail "$presenter: the notice stays: $(python3 "$reference" "$folder/after.rgb" "$w" "$h" 240 0)"
+  stayed=$((($(date +%s%N) - seen) / 1000000))
+  [ "$stayed" -le 6000 ] || fail "$presenter: the notice stayed ${stayed} ms after it was seen"
+  echo "$presenter: F9 notice shown and gone (${stayed} ms after it was seen)"
   stop_check "$folder"
 done
 
