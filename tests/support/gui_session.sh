@@ -10,6 +10,8 @@
 #   fail TEXT                   report, kill the game, exit 1 (needs $wine)
 #   eventually [TRIES] COND     retry COND every 0.1 s, 150 tries by default
 #   wait_for_game_window        sets wid to the game's window, or fails after 30 s
+#   shows STATE                 the game's window shows STATE now (demo data;
+#                               tests/support/game_screen.py: level, chart, menu:ROW)
 
 gui_prefix() {
   export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -64,4 +66,13 @@ wait_for_game_window() {
     sleep 0.1
   done
   fail "no window appeared"
+}
+
+gui_support=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+shows() {
+  local geometry X Y WIDTH HEIGHT SCREEN WINDOW
+  geometry=$(xdotool getwindowgeometry --shell "$wid" 2>/dev/null) || return 1
+  eval "$geometry"
+  xwd -root -silent | /usr/bin/convert xwd:- "$work/now.png" || return 1
+  [ "$(python3 "$gui_support/game_screen.py" "$work/now.png" "$X" "$Y" "$WIDTH" "$HEIGHT")" = "$1" ]
 }

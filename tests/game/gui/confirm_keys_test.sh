@@ -24,7 +24,8 @@ TN_KEY_LOG=keys.log "$wine" "$game" --data "$data" --saves "$work/saves" --windo
 
 wait_for_game_window
 # The loading pictures take a few seconds, then the level runs.
-sleep 12
+eventually 600 "shows level" || fail "the level never showed"
+sleep 0.5
 
 lines() { wc -l <keys.log 2>/dev/null || echo 0; }
 # Key-log lines after line $1 whose pressed or down mask has bit 8.

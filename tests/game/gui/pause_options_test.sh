@@ -29,7 +29,8 @@ title() { xdotool getwindowname "$wid"; }
 eventually 'case "$(title)" in *"| Auto |"*) true ;; *) false ;; esac' || fail "title before: $(title)"
 
 # The loading pictures take a few seconds; then Escape pauses the level.
-sleep 12
+eventually 600 "shows level" || fail "the level never showed"
+sleep 0.5
 key() {
   xdotool key --window "$wid" "$1"
   sleep 0.5

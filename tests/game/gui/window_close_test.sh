@@ -79,13 +79,6 @@ play=$(od -An -tu1 -j 195 -N4 "$record" | awk '{print ($1 * 16777216) + ($2 * 65
 echo "closed in a level: slot 0 saved, $play ms played"
 
 # What the window shows (game_screen.py), awaited for up to a minute.
-shows() {
-  local geometry X Y WIDTH HEIGHT SCREEN WINDOW
-  geometry=$(xdotool getwindowgeometry --shell "$wid" 2>/dev/null) || return 1
-  eval "$geometry"
-  xwd -root -silent | /usr/bin/convert xwd:- "$work/now.png" || return 1
-  [ "$(python3 "$here/../../support/game_screen.py" "$work/now.png" "$X" "$Y" "$WIDTH" "$HEIGHT")" = "$1" ]
-}
 press() {  # key, what the window then shows
   xdotool key --window "$wid" "$1" 2>/dev/null
   eventually 300 "shows $2" || fail "after $1 the window does not show $2"
@@ -113,7 +106,8 @@ echo "closed on the star chart: the slot keeps weapons 0x23"
 
 # Closed on the title: nothing but the settings record.
 start
-sleep 15
+eventually 600 "shows menu:82" || fail "no title menu"
+sleep 1
 close_and_wait
 saved=$(cd "$work/saves" && ls rec[0-9].bin 2>/dev/null || true)
 [ -z "$saved" ] || fail "records written on the title: $saved"
