@@ -26,51 +26,22 @@ struct TestRoom {
     std::array<int32_t, 4> links{-1, -1, -1, -1};  // up, down, right, left
 
     TestRoom(const std::vector<std::string>& rows, const std::string& keys = "") : code(gen::roomCodes(keys, rows)) {}
-    TestRoom()
-        : TestRoom({
-              "                            ",  //  0
-              "                            ",  //  1
-              "                            ",  //  2
-              "                            ",  //  3
-              "                            ",  //  4
-              "                            ",  //  5
-              "                            ",  //  6
-              "                            ",  //  7
-              "                            ",  //  8
-              "                            ",  //  9
-              "                            ",  // 10
-              "                            ",  // 11
-              "                            ",  // 12
-              "                            ",  // 13
-              "============================",  // 14
-              "############################",  // 15
-              "############################",  // 16
-              "############################",  // 17
-          }) {}
+    TestRoom() : TestRoom(plainRows()) {}
+
+    // Open above a girder floor in row 14, rock below.
+    static std::vector<std::string> plainRows() {
+        std::vector<std::string> rows(14, std::string(28, ' '));
+        rows.push_back(std::string(28, '='));
+        rows.insert(rows.end(), 3, std::string(28, '#'));
+        return rows;
+    }
 };
 
-// The plain room with the start point under column 10.
-inline TestRoom startRoom() {
-    return TestRoom({
-        "                            ",  //  0
-        "                            ",  //  1
-        "                            ",  //  2
-        "                            ",  //  3
-        "                            ",  //  4
-        "                            ",  //  5
-        "                            ",  //  6
-        "                            ",  //  7
-        "                            ",  //  8
-        "                            ",  //  9
-        "                            ",  // 10
-        "                            ",  // 11
-        "                            ",  // 12
-        "                            ",  // 13
-        "==========S=================",  // 14
-        "############################",  // 15
-        "############################",  // 16
-        "############################",  // 17
-    });
+// The plain room with the start point in its floor under the column.
+inline TestRoom startRoom(int32_t column = 10) {
+    std::vector<std::string> rows = TestRoom::plainRows();
+    rows.at(14).at(static_cast<size_t>(column)) = 'S';
+    return TestRoom(rows);
 }
 
 // Map code bytes as stored: the code plus 32.

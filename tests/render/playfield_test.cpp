@@ -13,30 +13,6 @@ using test::TestRoom;
 constexpr uint32_t green = 0xFF00FF00;  // every sprite of the fixture packs
 constexpr uint32_t black = 0xFF000000;
 
-// A plain room with the start point under column 3.
-TestRoom plainStart() {
-    return TestRoom({
-        "                            ",  //  0
-        "                            ",  //  1
-        "                            ",  //  2
-        "                            ",  //  3
-        "                            ",  //  4
-        "                            ",  //  5
-        "                            ",  //  6
-        "                            ",  //  7
-        "                            ",  //  8
-        "                            ",  //  9
-        "                            ",  // 10
-        "                            ",  // 11
-        "                            ",  // 12
-        "                            ",  // 13
-        "===S========================",  // 14
-        "############################",  // 15
-        "############################",  // 16
-        "############################",  // 17
-    });
-}
-
 struct PlayfieldTest : ::testing::Test {
     test::LevelGame level;
     Graphics g;
@@ -83,7 +59,7 @@ TEST_F(PlayfieldTest, CellsAbove58AreFilledBlackOverTheirTile) {
 }
 
 TEST_F(PlayfieldTest, AnimatedTilesChangeEverySixthFrameAndTheLightsStartOutOfStep) {
-    const TestRoom room = plainStart();
+    const TestRoom room = test::startRoom(3);
     level.start({room});
     Game& gm = game();
     ASSERT_NE(gm.tileAnim22, 0);
@@ -106,7 +82,7 @@ TEST_F(PlayfieldTest, AnimatedTilesChangeEverySixthFrameAndTheLightsStartOutOfSt
 }
 
 TEST_F(PlayfieldTest, ThePlayerBlinksWhileGraceStepsAreOdd) {
-    const TestRoom room = plainStart();
+    const TestRoom room = test::startRoom(3);
     level.start({room});
     Game& gm = game();
     level.steps(12);  // past the start's grace steps
